@@ -1,0 +1,49 @@
+#include <fmt/core.h>
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+#include "bake/bake_pictures.h"
+#include "bake/files.h"
+#include "bake/numbering.h"
+#include "bake/sound/bake_sounds.h"
+
+namespace {
+
+using std::filesystem::path;
+
+void write_numbers(const path& sources, const path& output) {
+  const auto sprites = bake::parse_sprite_numbers(bake::read_lines(sources / "sprites.txt"));
+  const auto sounds = bake::parse_sound_numbers(bake::read_lines(sources / "sounds.txt"));
+  bake::write_file_if_changed(output / "asset_numbers.h", bake::numbers_header(sprites, sounds));
+}
+
+void copy_folders(const path& sources, const path& output) {
+  for (const char* folder : {"shaders", "rooms"}) {
+    bake::mirror_folder(sources / folder, output / folder);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::map<std::string_view, void (*)(const path&, const path&)> steps = {
+      {"numbers", write_numbers},
+      {"pictures", bake::bake_pictures},
+      {"sounds", bake::bake_sounds},
+      {"copies", copy_folders},
+  };
+  if (argc != 4 || !steps.contains(argv[1])) {
+    fmt::print(stderr, "usage: morvane-bake numbers|pictures|sounds|copies SOURCES OUTPUT\n");
+    return 2;
+  }
+  try {
+    steps.at(argv[1])(argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bake/source.h"
+
+namespace bake {
+
+/// A row of sprites.txt or sounds.txt.
+struct NumberedAsset {
+  int number = 0;
+  std::string name;
+  std::string kind;  // sounds only: effect, loop or music
+  Line line;
+};
+
+using Numbering = std::vector<NumberedAsset>;
+
+Numbering parse_sprite_numbers(const Lines& lines);
+Numbering parse_sound_numbers(const Lines& lines);
+
+/// The text of asset_numbers.h.
+std::string numbers_header(const Numbering& sprites, const Numbering& sounds);
+
+/// The assets that have a source; the others are named in a warning.
+Numbering with_sources(const Numbering& assets,
+                       const std::function<bool(const NumberedAsset&)>& has_source);
+
+}  // namespace bake
