@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/data/value.h"
+
+// The player's files. Nothing here throws: every failure is in the result.
+
+namespace rt {
+
+/// A relative name is taken from the runtime's storage folder (without a runtime, from the working
+/// directory). Every function below passes its names through this.
+std::filesystem::path storage_path(const std::filesystem::path& name);
+
+inline constexpr std::size_t largest_file = std::size_t{64} << 20;
+
+/// Whether anything has that name, readable or not.
+bool file_exists(const std::filesystem::path& name);
+/// None unless it is a regular file that can be read and holds at most `limit` bytes.
+std::optional<std::string> read_file(const std::filesystem::path& name,
+                                     std::size_t limit = largest_file);
+std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& name,
+                                                    std::size_t limit = largest_file);
+
+/// All or nothing: after a failure or a power cut, the file is as it was before.
+[[nodiscard]] bool write_file(const std::filesystem::path& name, std::string_view contents);
+[[nodiscard]] bool write_file(const std::filesystem::path& name,
+                              std::span<const std::uint8_t> contents);
+
+/// Replaces `to` if there is one.
+[[nodiscard]] bool rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
+bool delete_file(const std::filesystem::path& name);
+
+/// The names, without their folder and sorted, of the files that match: "rooms/*.dat". Only the
+/// last part of the pattern may hold `*` and `?`.
+std::vector<std::string> find_files(const std::filesystem::path& pattern);
+
+/// What came of reading a map file.
+struct StoredMap {
+  enum class Status { loaded, missing, unreadable };
+
+  Status status = Status::missing;
+  Map map;  ///< empty unless loaded
+};
+
+/// One whole map in one file, with a checksum against damage.
+[[nodiscard]] bool save_map(const Map& map, const std::filesystem::path& name);
+StoredMap load_map(const std::filesystem::path& name);
+
+/// The bytes of such a file. Decoding is safe on any bytes.
+std::string encode_map_file(const Map& map);
+std::optional<Map> decode_map_file(std::string_view bytes);
+
+}  // namespace rt
