@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace rt {
+struct DateTime;
+}
+
+namespace rt::platform {
+
+/// Where the running program lies.
+std::filesystem::path program_folder();
+
+/// Writes a temporary file beside `path`, flushes it to the disk and renames it.
+bool replace_file(const std::filesystem::path& path, std::string_view contents);
+
+/// Whether a file name fits a pattern with `*` and `?`.
+bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name);
+
+DateTime local_time();
+
+}  // namespace rt::platform
