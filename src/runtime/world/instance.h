@@ -6,16 +6,15 @@
 #include "runtime/colour.h"
 #include "runtime/ids.h"
 #include "runtime/math.h"
+#include "runtime/world/handle.h"
 
 namespace rt {
 
 struct AsyncEvent;
 
-/// Rises with every instance made, and is never used again.
-enum class InstanceId : std::uint64_t { none = 0 };
-
 /// Something in a room. An object type is a class derived from this one that declares
 /// `static constexpr rt::ObjectId object`; its base class is the class of its parent type.
+/// Keep a `Handle` to another instance, never a pointer or a reference, beyond the current event.
 class Instance {
  public:
   static constexpr int alarm_count = 12;
@@ -75,6 +74,11 @@ class Instance {
   int image_number() const;
   /// The size of `sprite_index` times the image scale.
   Vec2 sprite_size() const;
+  /// The sprite whose mask it wears, if any.
+  SpriteId mask() const {
+    if (!collidable) return SpriteId::none;
+    return mask_index == SpriteId::none ? sprite_index : mask_index;
+  }
   /// The box round its scaled and turned mask; just its position when it has no mask.
   Rect bbox() const;
   void draw_self() const;
@@ -87,6 +91,8 @@ class Instance {
   double speed = 0;      ///< pixels per frame
   double direction = 0;  ///< degrees; brought into [0, 360) when motion is applied
   double friction = 0;   ///< speed lost per frame
+  double gravity = 0;    ///< speed gained per frame along `gravity_direction`
+  double gravity_direction = 270;
 
   SpriteId sprite_index = SpriteId::none;
   SpriteId mask_index = SpriteId::none;  ///< none: the sprite is the mask
@@ -105,7 +111,7 @@ class Instance {
   std::array<int, alarm_count> alarm;
 
  private:
-  friend class World;
+  friend class Population;
 
   InstanceId id_ = InstanceId::none;
   ObjectId object_ = ObjectId::none;
