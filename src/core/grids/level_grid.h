@@ -27,6 +27,51 @@ enum : int {
 /// Codes of the ground, wall and decoration layers.
 namespace Tile {
 inline constexpr int none = 0;
+
+// Decorations on the floor.
+inline constexpr int grave = 2;
+inline constexpr int moss = 3;
+inline constexpr int rubble = 4;
+inline constexpr int crack = 5;
+inline constexpr int bones = 6;
+
+// Decorations on a wall's face.
+inline constexpr int vines = 12;
+inline constexpr int niche = 13;
+inline constexpr int grate = 14;
+inline constexpr int banner = 15;
+
+// Floors of the main sheet.
+inline constexpr int worn_hall = 11;
+inline constexpr int pit_rim = 16;
+inline constexpr int grey_brick = 18;
+inline constexpr int broken_hall = 19;
+inline constexpr int grey_slabs = 20;  ///< one of four, at random
+inline constexpr int brick = 24;
+inline constexpr int hall = 25;
+inline constexpr int cobbles = 26;
+inline constexpr int boards = 27;
+inline constexpr int chequer = 28;
+inline constexpr int shrine = 29;
+inline constexpr int grey_cobbles = 33;
+inline constexpr int plain_slabs = 38;
+inline constexpr int grey_chequer = 39;
+inline constexpr int red_brick = 40;
+inline constexpr int mossy_flags = 43;
+inline constexpr int flags = 44;
+inline constexpr int mossy_cobbles = 45;
+inline constexpr int loam = 46;
+inline constexpr int vault = 100;
+
+// Textures that run on from cell to cell.
+inline constexpr int dirt = 30;
+inline constexpr int stone = 31;
+inline constexpr int turf = 32;
+inline constexpr int sand = 34;
+inline constexpr int ash = 41;
+inline constexpr int basalt = 42;
+
+inline constexpr int variant = 36;  ///< one of eight frames, fixed by the cell
 inline constexpr int wall_torch = 1000000;
 inline constexpr int closed_door = 1000001;  ///< on the wall layer, in play only
 }  // namespace Tile
