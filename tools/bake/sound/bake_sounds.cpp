@@ -1,11 +1,101 @@
 #include "bake/sound/bake_sounds.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "bake/files.h"
+#include "bake/numbering.h"
+#include "bake/sound/render_effect.h"
+#include "bake/sound/render_music.h"
 
 namespace bake {
+namespace {
 
-void bake_sounds(const std::filesystem::path&, const std::filesystem::path& output) {
-  write_file(output / "sounds.json", R"({"sounds":[]})");
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+struct SoundSources {
+  Recipes recipes;
+  std::map<std::string, Score> scores;
+};
+
+bool is_music(const NumberedAsset& sound) { return sound.kind == "music"; }
+
+void expect_number(const Numbering& numbering, const std::string& name, bool music,
+                   const Line& line) {
+  const auto sound = std::ranges::find(numbering, name, &NumberedAsset::name);
+  if (sound == numbering.end() || is_music(*sound) != music) {
+    line.fail(fmt::format("sounds.txt has no {} '{}'", music ? "music" : "effect", name));
+  }
+}
+
+SoundSources read_sources(const fs::path& folder, const Numbering& numbering) {
+  SoundSources sources;
+  for (const fs::path& file : find_files(folder / "sounds", ".sfx")) {
+    add_recipes(sources.recipes, read_lines(file));
+  }
+  for (const fs::path& file : find_files(folder / "music", ".abc")) {
+    sources.scores[file.stem().string()] = parse_score(file.string(), read_lines(file));
+  }
+  for (const auto& [name, recipe] : sources.recipes) {
+    expect_number(numbering, name, false, recipe.line);
+  }
+  for (const auto& [name, score] : sources.scores) expect_number(numbering, name, true, score.line);
+  return sources;
+}
+
+/// Returns the sound's entry in the index.
+Json render(const NumberedAsset& sound, const SoundSources& sources, const fs::path& output) {
+  const std::string file = fmt::format("sounds/{}.ogg", sound.name);
+  const std::string path = (output / file).string();
+  const Workshop workshop(output / "sounds" / sound.name);
+  if (is_music(sound)) {
+    render_music(sources.scores.at(sound.name), workshop, path);
+  } else {
+    render_effect(sources.recipes.at(sound.name), workshop, path);
+  }
+  return {{"number", sound.number},
+          {"name", sound.name},
+          {"kind", sound.kind},
+          {"file", file},
+          {"seconds", workshop.seconds_of(path, sound.line)}};
+}
+
+/// Calls `job` with 0 to `count` - 1 on all cores, and passes on what it throws.
+void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (auto& worker : workers) {
+    worker = std::async(std::launch::async, [&] {
+      for (std::size_t index = next++; index < count; index = next++) job(index);
+    });
+  }
+  for (auto& worker : workers) worker.get();
+}
+
+}  // namespace
+
+void bake_sounds(const fs::path& folder, const fs::path& output) {
+  const Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
+  const SoundSources sources = read_sources(folder, numbering);
+  Numbering present = with_sources(numbering, [&](const NumberedAsset& sound) {
+    return sources.recipes.contains(sound.name) || sources.scores.contains(sound.name);
+  });
+  std::ranges::stable_partition(present, is_music);  // the slow ones start first
+
+  fs::remove(output / "sounds.json");
+  fs::remove_all(output / "sounds");
+  fs::create_directories(output / "sounds");
+  std::vector<Json> entries(present.size());
+  in_parallel(present.size(),
+              [&](std::size_t index) { entries[index] = render(present[index], sources, output); });
+  std::ranges::sort(entries, {}, [](const Json& entry) { return entry["number"].get<int>(); });
+  write_file(output / "sounds.json", Json{{"sounds", entries}}.dump());
 }
 
 }  // namespace bake
