@@ -109,8 +109,8 @@ void bake_pictures(const fs::path& sources, const fs::path& output) {
   ArtByName sprites = draw_sprites(library, numbering);
   add_painted(sprites, palette, library, numbering);
 
-  const Numbering present =
-      with_sources(numbering, [&](const NumberedAsset& asset) { return sprites.contains(asset.name); });
+  const Numbering present = with_sources(
+      numbering, [&](const NumberedAsset& asset) { return sprites.contains(asset.name); });
   std::vector<const Art*> art;
   for (const NumberedAsset& asset : present) art.push_back(&sprites.at(asset.name));
   const Atlases atlases = pack_atlases(art);

@@ -72,7 +72,8 @@ Numbering with_sources(const Numbering& assets,
     }
   }
   if (!missing.empty()) {
-    fmt::print(stderr, "warning: {} without a source:{}\n", assets.size() - present.size(), missing);
+    fmt::print(stderr, "warning: {} without a source:{}\n", assets.size() - present.size(),
+               missing);
   }
   return present;
 }

@@ -42,7 +42,8 @@ Arguments ending(const Recipe& recipe) {
     const std::string period = to_string(*recipe.length);
     return {"pad", "0", period, "trim", "0", period};
   }
-  return {"pad", "0", "0.05", "reverse", "silence", "1", "1s", "-58d", "fade", "h", "0.008", "reverse"};
+  return {"pad", "0",    "0.05", "reverse", "silence", "1",
+          "1s",  "-58d", "fade", "h",       "0.008",   "reverse"};
 }
 
 }  // namespace
@@ -53,9 +54,10 @@ void render_effect(const Recipe& recipe, const Workshop& workshop, const std::st
     const Arguments input = {"-r", sample_rate, "-c", to_string(layer.oscillators.size()), "-n"};
     for (const double start : layer.starts) {
       stems.push_back(workshop.file(fmt::format("{}.sox", stems.size())));
-      workshop.sox(input + Arguments{"-c", "1", stems.back()} + synthesis(layer) + envelope(layer) +
-                       Arguments{"norm", to_string(headroom + layer.level), "pad", to_string(start)},
-                   layer.line);
+      workshop.sox(
+          input + Arguments{"-c", "1", stems.back()} + synthesis(layer) + envelope(layer) +
+              Arguments{"norm", to_string(headroom + layer.level), "pad", to_string(start)},
+          layer.line);
     }
   }
   // The lead-in keeps the encoder's pre-echo of a sharp attack off the first sample.

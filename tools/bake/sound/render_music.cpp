@@ -29,10 +29,10 @@ std::string perform(const Score& score, const Workshop& workshop) {
   // The empty command file stands in for the user's own fluidsynth settings.
   const std::string no_commands = workshop.file("commands.txt");
   write_file(no_commands, "");
-  workshop.run({"fluidsynth", "-niq", "-f", no_commands, "--reverb=0", "--chorus=0", "-g",
-                synthesiser_gain, "-r", sample_rate, "-O", "s32", "-F", performance,
-                MORVANE_SOUNDFONT, midi},
-               score.line);
+  workshop.run(
+      {"fluidsynth", "-niq", "-f", no_commands, "--reverb=0", "--chorus=0", "-g", synthesiser_gain,
+       "-r", sample_rate, "-O", "s32", "-F", performance, MORVANE_SOUNDFONT, midi},
+      score.line);
   return performance;
 }
 
@@ -47,8 +47,8 @@ void render_music(const Score& score, const Workshop& workshop, const std::strin
   const std::string tail = workshop.file("tail.sox");
   const std::string end = fmt::format("{:.6f}", score.seconds);
   workshop.sox({whole, tail, "trim", end}, score.line);
-  workshop.sox(Workshop::mix_of({whole, tail}) + Arguments{"-C", vorbis_quality, output, "trim", "0",
-                                                          end, "norm", to_string(score.peak)},
+  workshop.sox(Workshop::mix_of({whole, tail}) + Arguments{"-C", vorbis_quality, output, "trim",
+                                                           "0", end, "norm", to_string(score.peak)},
                score.line);
 }
 

@@ -67,7 +67,8 @@ Score parse_score(const std::string& file, const Lines& lines) {
     }
   }
   if (!voices.empty()) {
-    score.seconds = static_cast<double>(common_bar_count(voices)) * wholes_per_bar * seconds_per_whole;
+    score.seconds =
+        static_cast<double>(common_bar_count(voices)) * wholes_per_bar * seconds_per_whole;
   }
   if (score.line.words.empty() || !(score.seconds > 0)) {
     Line{.place = file + ":1"}.fail("a piece needs M:, Q:, %%bake and a voice with notes");
