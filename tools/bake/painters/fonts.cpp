@@ -6,7 +6,8 @@
 namespace bake {
 namespace {
 
-/// Lays the outline of `shape` on `target` in one colour, without darkening where stamps overlap.
+/// Lays the silhouette of `shape` on `target` in one colour, without darkening where stamps
+/// overlap.
 void stamp(Picture& target, const Picture& shape, int left, int top, Rgba colour) {
   for (int y = 0; y < shape.height(); ++y) {
     for (int x = 0; x < shape.width(); ++x) {
@@ -27,14 +28,16 @@ Picture rimmed(const Picture& glyph, Rgba rim_colour) {
   return frame;
 }
 
+/// Uprights are thickened by a pixel, or dim colours would fade away at small scales.
 Picture shadowed(const Picture& glyph, Rgba shadow_colour) {
   constexpr int dot = 2;
   const Picture letter = glyph.enlarged(dot);
   Picture frame(18, 24);
-  stamp(frame, letter, dot, dot, shadow_colour);
-  stamp(frame, letter, 0, 2 * dot, shadow_colour);
-  stamp(frame, letter, dot, 2 * dot, shadow_colour);
+  for (int y = dot; y <= 2 * dot; ++y) {
+    for (int x = 0; x <= dot + 1; ++x) stamp(frame, letter, x, y, shadow_colour);
+  }
   frame.blit(letter, 0, dot);
+  frame.blit(letter, 1, dot);
   return frame;
 }
 
