@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// Pixels in all frames together: enough for any tile sheet or font.
-constexpr std::size_t small_sprite_area = 256 * 256;
+constexpr std::size_t small_sprite_area = 384 * 384;
 
 /// A page that is filled in rounds, each round in whatever room the earlier ones left.
 class PagePacker {
