@@ -71,7 +71,7 @@ class GraphicsBackend {
   virtual ProgramId make_program(std::string_view name, std::string_view fragment_source) = 0;
   /// Negative when the program does not use it.
   virtual int locate_uniform(ProgramId program, std::string_view name) = 0;
-  /// One to four components.
+  /// One, two or four components.
   virtual void set_uniform(ProgramId program, int location, std::span<const float> value) = 0;
   virtual void set_sampler_unit(ProgramId program, int location, int unit) = 0;
 

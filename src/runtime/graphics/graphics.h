@@ -26,6 +26,7 @@ class [[nodiscard]] DrawGuard {
 
  private:
   friend class Graphics;
+  friend class Renderer;
   explicit DrawGuard(Renderer& renderer);
 
   Renderer* renderer_;

@@ -11,6 +11,12 @@
 
 namespace rt {
 
+/// The area that a block of pixels covers.
+constexpr Rect edges_of(const Region& pixels) {
+  return {static_cast<double>(pixels.x1), static_cast<double>(pixels.y1), pixels.x2 + 1.0,
+          pixels.y2 + 1.0};
+}
+
 /// Which pixels of a frame are solid, a bit each.
 class BitMask {
  public:

@@ -26,7 +26,7 @@ class OwnedSprite {
   explicit operator bool() const { return id_ != SpriteId::none; }
   void reset();
 
-  // These need a sprite to be owned. A frame of another size is stretched to the sprite's.
+  // These do nothing when it owns nothing. A frame of another size is stretched to the sprite's.
   void add_frame(Image picture);
   void add_frame(const Surface& surface, const Region& part);
   /// Gives every frame, later ones too, a collision mask of its visible pixels.
@@ -58,7 +58,7 @@ class Sprites {
   int baked_count() const;
   const GraphicsAssets& assets() const { return *assets_; }
 
-  // Each of these has one frame, and its whole area for a collision box.
+  // One frame, and its whole area for a collision box. An empty picture makes no sprite.
   [[nodiscard]] OwnedSprite make(Image picture, Vec2 origin = {});
   [[nodiscard]] OwnedSprite make(const Surface& surface, const Region& part, Vec2 origin = {});
 

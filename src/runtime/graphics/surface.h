@@ -40,7 +40,10 @@ class Surface {
  private:
   friend class Graphics;
 
-  std::shared_ptr<SurfaceSlot> slot_;
+  /// Made on demand, so that even an empty variable can be targeted and filled later.
+  const std::shared_ptr<SurfaceSlot>& slot() const;
+
+  mutable std::shared_ptr<SurfaceSlot> slot_;
 };
 
 }  // namespace rt
