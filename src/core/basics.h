@@ -7,6 +7,7 @@
 #include "runtime/data/grid.h"
 #include "runtime/ids.h"
 #include "runtime/math.h"
+#include "runtime/world/handle.h"
 
 namespace mv {
 
@@ -14,6 +15,7 @@ namespace mv {
 using rt::Cell;
 using rt::Colour;
 using rt::Grid;
+using rt::Handle;
 using rt::Rect;
 using rt::Region;
 using rt::Vec2;

@@ -53,6 +53,9 @@ T random_custom(std::initializer_list<T> values, rt::Random& random = rt::rng())
   return shuffled.front();
 }
 
+/// Shows a random frame of its sprite.
+void rindex(rt::Instance& self);
+
 /// Capitals and Latin-1 signs: a name that matches no other.
 std::string random_string(int length, rt::Random& random = rt::rng());
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "asset_numbers.h"
+#include "runtime/world/object_types.h"
 
 namespace mv {
 namespace {
+
+using rt::ObjectInfo;
 
 constexpr rt::ObjectId no_parent = rt::ObjectId::none;
 

@@ -5,6 +5,10 @@
 
 #include "runtime/ids.h"
 
+namespace rt {
+struct ObjectInfo;
+}
+
 namespace mv {
 
 /// Object numbers. They are stored in level grids and edit logs, so they never change.
@@ -202,19 +206,11 @@ inline constexpr rt::ObjectId pyromancer_lava_floor{263};
 inline constexpr rt::ObjectId Pyromancer{264};
 }  // namespace Obj
 
-/// What is known of an object type without its class.
-struct ObjectInfo {
-  rt::ObjectId id;
-  std::string_view name;
-  rt::ObjectId parent = rt::ObjectId::none;
-  rt::SpriteId sprite = rt::SpriteId::none;
-};
-
 /// Every object type, by rising number.
-std::span<const ObjectInfo> object_table();
+std::span<const rt::ObjectInfo> object_table();
 /// Null when no type has that number or name.
-const ObjectInfo* find_object(rt::ObjectId id);
-const ObjectInfo* find_object(std::string_view name);
+const rt::ObjectInfo* find_object(rt::ObjectId id);
+const rt::ObjectInfo* find_object(std::string_view name);
 
 /// Whether `object` is `ancestor` or inherits from it at any depth.
 bool object_is_related(rt::ObjectId object, rt::ObjectId ancestor);

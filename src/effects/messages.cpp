@@ -1,0 +1,68 @@
+#include "effects/messages.h"
+
+#include <fmt/core.h>
+
+#include "core/display.h"
+#include "core/text/strings.h"
+#include "core/timing.h"
+#include "effects/scene.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/host/host.h"
+
+namespace mv {
+namespace {
+
+constexpr std::size_t most_lines = 5;
+// In real ticks.
+constexpr int stay_on_arrival = 150;
+constexpr int stay_after_new_line = 210;
+constexpr int stay_between_lines = 30;
+// In HUD units.
+constexpr double left_edge = 28;
+constexpr double line_pitch = 5.2;
+constexpr double dimming_per_line = 0.125;
+
+struct LogTimer {
+  int clear_messages = stay_on_arrival;  ///< until the oldest line goes
+};
+int& clear_messages() { return floor_state<LogTimer>().clear_messages; }
+
+}  // namespace
+
+void pop_message(std::string text, Colour colour) {
+  message_log().message_list.push_front({std::move(text), colour});
+  clear_messages() = stay_after_new_line;
+}
+
+void Message_Process() {
+  std::deque<MessageLog::Line>& lines = message_log().message_list;
+  for (int tick = 0; tick < timing().ITF_update; ++tick) {
+    if (lines.size() > most_lines) lines.pop_back();
+    if (--clear_messages() >= 0) continue;
+    if (!lines.empty()) lines.pop_back();
+    clear_messages() = stay_between_lines;
+  }
+}
+
+void Draw_HUD_Text() {
+  const Display& d = display();
+  const rt::TextStyle plain{
+      .font = d.SFont, .scale = d.hud(0.12, 0.16), .valign = rt::VAlign::bottom};
+  const auto smooth = rt::gfx().use(rt::Filter::smooth);
+
+  const std::deque<MessageLog::Line>& lines = message_log().message_list;
+  for (int age = 0; age < std::ssize(lines); ++age) {
+    rt::TextStyle style = plain;
+    style.colour = lines[age].colour;
+    style.alpha = 1 - age * dimming_per_line;
+    const bool goes_next = age + 1 == std::ssize(lines);
+    if (goes_next) style.alpha *= std::min(1.0, 1.0 * clear_messages() / stay_between_lines);
+    rt::gfx().draw_text(lines[age].text, d.hud(left_edge, hud_height - age * line_pitch), style);
+  }
+  if (hud().show_fps) {
+    rt::gfx().draw_text(fmt::format("Fps: {}#TF: {}", rt::host().fps(), number_text(time_factor())),
+                        d.hud(left_edge, hud_height), plain);
+  }
+}
+
+}  // namespace mv
