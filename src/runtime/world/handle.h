@@ -16,7 +16,7 @@ enum class InstanceId : std::uint64_t { none = 0 };
 Instance* find_active(InstanceId id);
 /// Null only when the instance is gone.
 Instance* find_even_inactive(InstanceId id);
-/// Throws when the instance is gone. A deactivated one can still be read and written.
+/// Throws when there is nothing left of it: one destroyed in this frame is still found.
 Instance& find_or_throw(InstanceId id);
 
 /// A checked reference to an instance. `T` may be incomplete where the handle is only stored,
@@ -39,7 +39,7 @@ class Handle {
   T* get_even_inactive() const { return static_cast<T*>(find_even_inactive(id_)); }
   explicit operator bool() const { return find_active(id_) != nullptr; }
 
-  /// These two throw when it is empty or gone.
+  /// These two also reach one that is deactivated, or was destroyed in this frame; else they throw.
   T& operator*() const { return static_cast<T&>(find_or_throw(id_)); }
   T* operator->() const { return &**this; }
 

@@ -3,6 +3,7 @@
 // Making and finding instances. Every query matches descendants, in creation order, and leaves out
 // what is deactivated. Each comes by class and, for callers that do not know the class, by number.
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <iterator>
@@ -73,10 +74,11 @@ class Instances {
       return *this;
     }
     void operator++(int) { ++*this; }
-    bool operator==(std::default_sentinel_t) const { return index_ == end_; }
+    bool operator==(std::default_sentinel_t) const { return index_ >= end_; }
 
    private:
     void settle() {
+      end_ = std::min(end_, members_->size());  // a room change empties the list
       while (index_ < end_ && !(*members_)[index_]->is_active()) ++index_;
       if (index_ < end_) detail::hand_out(*(*members_)[index_]);
     }

@@ -86,17 +86,17 @@ class World {
   void free_instances();
 
  private:
-  friend class Instance;
-  friend Instance& detail::adopt(std::unique_ptr<Instance> made, ObjectId type, Vec2 at);
-
-  /// Runs `event` for each active instance, until the frame is dropped.
+  /// Runs `event` for each active instance, until the frame is interrupted.
   template <class Event>
   void for_each_instance(Event event);
+  bool interrupted() const { return frame_dropped_ || ending_ || next_room_ != RoomId::none; }
   /// Carries out a room change or the game's end, unless an event is running.
   void settle();
+  /// The same between the phases of a frame, whose rest is then dropped.
+  void settle_in_frame();
   void enter(RoomId id);
   void finish_game();
-  void draw_view();
+  void draw_events();
   Rect port() const;
 
   std::unique_ptr<ObjectTypes> types_;
@@ -106,7 +106,6 @@ class World {
   RoomId next_room_ = RoomId::none;
   View view_;
   bool drawing_ = true;
-  bool in_frame_ = false;
   bool frame_dropped_ = false;
   bool ending_ = false;
   bool ended_ = false;

@@ -1,0 +1,114 @@
+#include "runtime/collision/collisions.h"
+
+#include "runtime/collision/shape.h"
+#include "runtime/world/population.h"
+#include "runtime/world/world.h"
+
+namespace rt {
+namespace {
+
+Rect bounds_of(Vec2 point) { return Rect::at(point, {}); }
+Rect bounds_of(const Line& line) { return box_round(std::array{line.from, line.to}); }
+Rect bounds_of(const Rect& area) {
+  return bounds_of(Line{area.corner(), {area.right, area.bottom}});
+}
+Rect bounds_of(const Circle& circle) {
+  return bounds_of(circle.centre).grown(std::abs(circle.radius));
+}
+Rect bounds_of(const Shape& shape) { return shape.bounds(); }
+
+/// Calls `on_hit(Instance&)` for what `figure` hits, in no particular order, until it says false.
+template <class Figure, class OnHit>
+void search(const Figure& figure, const Instance* asker, const Target& target, OnHit on_hit) {
+  const Rect area = bounds_of(figure);
+  const auto test = [&](Instance& other) {
+    if (&other == asker || &other == target.ignored) return true;
+    if (target.solid_only && !other.solid) return true;
+    const auto shape = Shape::of(other);
+    if (!shape || !touches(shape->bounds(), area)) return true;
+    const bool hit = target.precise ? shape->meets(figure) : shape->boxed().meets(figure);
+    return !hit || on_hit(other);
+  };
+
+  Population& population = world().population();
+  if (!target.only) {
+    population.search(target.type, area, test);
+  } else if (target.only->is_active()) {
+    test(*population.find(target.only->id()));
+  }
+}
+
+template <class OnHit>
+void search(const Probe& probe, const Target& target, OnHit on_hit) {
+  if (!target.only && !any_of(target.type)) return;
+  const auto search_with = [&]<class Figure>(const Figure& figure) {
+    if constexpr (!std::is_same_v<Figure, Placed>) {
+      search(figure, nullptr, target, on_hit);
+    } else if (const auto shape = Shape::of(*figure.instance, figure.at)) {
+      search(*shape, figure.instance, target, on_hit);
+    }
+  };
+  std::visit(search_with, probe);
+}
+
+double gap_between(const Rect& a, const Rect& b) {
+  return length({std::max({0.0, a.left - b.right, b.left - a.right}),
+                 std::max({0.0, a.top - b.bottom, b.top - a.bottom})});
+}
+
+}  // namespace
+
+void HitList::insert(Instance& instance) {
+  const auto held = items();
+  const auto index =
+      std::ranges::lower_bound(held, instance.id(), {}, &Instance::id) - held.begin();
+  if (index < std::ssize(held) && held[index] == &instance) return;
+
+  if (size_ < few_.size()) {
+    std::shift_right(few_.begin() + index, few_.begin() + size_ + 1, 1);
+    few_[index] = &instance;
+  } else {
+    if (many_.empty()) many_.assign(few_.begin(), few_.end());
+    many_.insert(many_.begin() + index, &instance);
+  }
+  ++size_;
+}
+
+bool hits(const Probe& probe, const Target& target) {
+  bool found = false;
+  search(probe, target, [&found](Instance&) {
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+Instance* first_hit(const Probe& probe, const Target& target) {
+  Instance* oldest = nullptr;
+  search(probe, target, [&oldest](Instance& hit) {
+    if (!oldest || hit.id() < oldest->id()) oldest = &hit;
+    return true;
+  });
+  if (oldest) detail::hand_out(*oldest);
+  return oldest;
+}
+
+HitList list_hits(const Probe& probe, const Target& target) {
+  HitList list;
+  search(probe, target, [&list](Instance& hit) {
+    detail::hand_out(hit);
+    list.insert(hit);
+    return true;
+  });
+  return list;
+}
+
+double gap_to(const Instance& self, Vec2 point) {
+  return gap_between(self.bbox(), bounds_of(point));
+}
+
+double gap_to(const Instance& self, const Instance& other) {
+  return gap_between(self.bbox(), other.bbox());
+}
+
+}  // namespace rt

@@ -1,0 +1,252 @@
+// A form is a letter for the kind of container, its size (width and height for a grid) as numbers,
+// then its values:
+//
+//   12.5,      a number, in the fewest digits that give it back
+//   ,          an absent value
+//   5:a%0Ab    a text after its written length; "%" and unprintable bytes are escaped
+//   40*0,      in a grid, a number or an absent value repeated
+//
+// Texts need no quoting, so forms stored inside one another barely grow.
+
+#include "runtime/data/text_form.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+enum class Kind : char { map = 'M', list = 'L', grid = 'G', queue = 'Q', priority_queue = 'P' };
+
+constexpr char value_end = ',';
+constexpr char text_start = ':';
+constexpr char repeat = '*';
+constexpr char escape = '%';
+constexpr std::size_t escape_digits = 2;
+
+bool is_printable(char letter) { return letter >= ' ' && letter <= '~'; }
+
+void write(std::string& form, const Value& value) {
+  if (!value.is_text()) {
+    if (value.is_number()) form += fmt::format("{}", value.number());
+    form += value_end;
+    return;
+  }
+  std::string escaped;
+  for (const char letter : value.text()) {
+    if (is_printable(letter) && letter != escape) {
+      escaped += letter;
+    } else {
+      escaped += fmt::format("{}{:02X}", escape, static_cast<std::uint8_t>(letter));
+    }
+  }
+  form += fmt::format("{}{}{}", escaped.size(), text_start, escaped);
+}
+
+std::string header(Kind kind, std::size_t size) {
+  return fmt::format("{}{}{}", static_cast<char>(kind), size, value_end);
+}
+
+template <class Sequence>
+std::string write_sequence(Kind kind, const Sequence& values) {
+  std::string form = header(kind, values.size());
+  for (const Value& value : values) write(form, value);
+  return form;
+}
+
+/// Texts never repeat, or a short form could ask for any amount of memory.
+bool repeats(const Value& a, const Value& b) {
+  if (!a.is_number() || !b.is_number()) return a.is_absent() && b.is_absent();
+  return std::bit_cast<std::uint64_t>(a.number()) == std::bit_cast<std::uint64_t>(b.number());
+}
+
+bool is_nan(const Value& value) { return std::isnan(value.number_or(0)); }
+
+/// After the first fault it gives only zeros and absent values.
+class Reader {
+ public:
+  Reader(std::string_view form, Kind kind) : rest_(form) {
+    if (require(rest_.starts_with(static_cast<char>(kind)))) rest_.remove_prefix(1);
+  }
+
+  bool require(bool condition) {
+    if (!condition) {
+      ok_ = false;
+      rest_ = {};
+    }
+    return ok_;
+  }
+  bool ok() const { return ok_; }
+
+  std::size_t size() { return parse<std::size_t>(take_through(value_end)); }
+  /// 1 when the next value is not repeated.
+  std::size_t repetitions() {
+    return next_mark() == repeat ? parse<std::size_t>(take_through(repeat)) : 1;
+  }
+
+  Value value() {
+    if (next_mark() == text_start) return text(parse<std::size_t>(take_through(text_start)));
+    const std::string_view digits = take_through(value_end);
+    return digits.empty() ? Value() : Value(parse<double>(digits));
+  }
+
+  /// `result`, if all of the form has been read without a fault.
+  template <class T>
+  std::optional<T> finish(T result) {
+    if (!require(rest_.empty())) return std::nullopt;
+    return result;
+  }
+
+ private:
+  char next_mark() const {
+    const auto mark = std::ranges::find_if(rest_, [](char letter) {
+      return letter == value_end || letter == text_start || letter == repeat;
+    });
+    return mark == rest_.end() ? value_end : *mark;
+  }
+
+  std::string_view take(std::size_t length) {
+    if (!require(length <= rest_.size())) return {};
+    const std::string_view taken = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    return taken;
+  }
+
+  /// What comes before `mark`.
+  std::string_view take_through(char mark) {
+    const std::string_view taken = take(rest_.find(mark));
+    take(1);
+    return taken;
+  }
+
+  template <class Number, class... Base>
+  Number parse(std::string_view digits, Base... base) {
+    Number number{};
+    if (!require(!digits.empty())) return {};
+    const char* const end = digits.data() + digits.size();
+    const auto parsed = std::from_chars(digits.data(), end, number, base...);
+    return require(parsed.ec == std::errc{} && parsed.ptr == end) ? number : Number{};
+  }
+
+  std::string text(std::size_t length) {
+    constexpr int hexadecimal = 16;
+    const std::string_view escaped = take(length);
+    std::string result;
+    for (std::size_t at = 0; at < escaped.size() && require(is_printable(escaped[at])); ++at) {
+      if (escaped[at] != escape) {
+        result += escaped[at];
+      } else if (require(at + escape_digits < escaped.size())) {
+        const std::string_view digits = escaped.substr(at + 1, escape_digits);
+        result += static_cast<char>(parse<std::uint8_t>(digits, hexadecimal));
+        at += escape_digits;
+      }
+    }
+    return result;
+  }
+
+  std::string_view rest_;
+  bool ok_ = true;
+};
+
+template <class Sequence>
+std::optional<Sequence> read_sequence(std::string_view text, Kind kind) {
+  Reader reader(text, kind);
+  Sequence values;
+  for (std::size_t left = reader.size(); left > 0 && reader.ok(); --left) {
+    values.push_back(reader.value());
+  }
+  return reader.finish(std::move(values));
+}
+
+}  // namespace
+
+std::string to_text(const List& list) { return write_sequence(Kind::list, list); }
+
+std::string to_text(const Queue& queue) { return write_sequence(Kind::queue, queue); }
+
+std::string to_text(const Map& map) {
+  std::string form = header(Kind::map, map.size());
+  for (const auto& [key, value] : map) {
+    write(form, key);
+    write(form, value);
+  }
+  return form;
+}
+
+std::string to_text(const PriorityQueue<Value>& queue) {
+  std::string form = header(Kind::priority_queue, queue.size());
+  for (const auto& [value, priority] : queue.entries()) {
+    write(form, priority);
+    write(form, value);
+  }
+  return form;
+}
+
+std::string to_text(const Grid<Value>& grid) {
+  std::string form = header(Kind::grid, grid.width());
+  write(form, grid.height());
+  for (std::span<const Value> cells = grid.cells(); !cells.empty();) {
+    std::size_t run = 1;
+    while (run < cells.size() && repeats(cells.front(), cells[run])) ++run;
+    if (run > 1) form += fmt::format("{}{}", run, repeat);
+    write(form, cells.front());
+    cells = cells.subspan(run);
+  }
+  return form;
+}
+
+std::optional<List> list_from_text(std::string_view text) {
+  return read_sequence<List>(text, Kind::list);
+}
+
+std::optional<Queue> queue_from_text(std::string_view text) {
+  return read_sequence<Queue>(text, Kind::queue);
+}
+
+std::optional<Map> map_from_text(std::string_view text) {
+  Reader reader(text, Kind::map);
+  Map map;
+  for (std::size_t left = reader.size(); left > 0 && reader.ok(); --left) {
+    Value key = reader.value();
+    Value value = reader.value();
+    reader.require(!is_nan(key) && map.emplace(std::move(key), std::move(value)).second);
+  }
+  return reader.finish(std::move(map));
+}
+
+std::optional<PriorityQueue<Value>> priority_queue_from_text(std::string_view text) {
+  Reader reader(text, Kind::priority_queue);
+  PriorityQueue<Value> queue;
+  double lowest = -HUGE_VAL;
+  for (std::size_t left = reader.size(); left > 0; --left) {
+    const Value priority = reader.value();
+    if (!reader.require(priority.is_number() && priority.number() >= lowest)) break;
+    lowest = priority.number();
+    queue.add(reader.value(), lowest);
+  }
+  return reader.finish(std::move(queue));
+}
+
+std::optional<Grid<Value>> grid_from_text(std::string_view text) {
+  constexpr std::size_t most = max_stored_cells;
+  Reader reader(text, Kind::grid);
+  const std::size_t width = reader.size();
+  const std::size_t height = reader.size();
+  if (!reader.require(width <= most && height <= most && width * height <= most)) {
+    return std::nullopt;
+  }
+  Grid<Value> grid(static_cast<int>(width), static_cast<int>(height));
+  for (std::span<Value> cells = grid.cells(); !cells.empty();) {
+    const std::size_t run = reader.repetitions();
+    const Value value = reader.value();
+    if (!reader.require(run == 1 || (run > 1 && run <= cells.size() && !value.is_text()))) break;
+    std::ranges::fill(cells.first(run), value);
+    cells = cells.subspan(run);
+  }
+  return reader.finish(std::move(grid));
+}
+
+}  // namespace rt
