@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "runtime/files.h"
 #include "runtime/graphics/pixels.h"
 
 namespace rt {
@@ -21,11 +20,9 @@ constexpr int sprite_number_limit = 100'000;
 }
 
 std::string contents_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) fail(file, "missing");
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return std::move(contents).str();
+  std::optional<std::string> contents = read_file(fs::absolute(file));
+  if (!contents) fail(file, "missing");
+  return std::move(*contents);
 }
 
 std::shared_ptr<const Image> load_atlas(const fs::path& file) {

@@ -31,12 +31,11 @@ double share_before(VAlign align) {
 
 FontId Graphics::make_font(SpriteId sprite, const FontLayout& layout) {
   fonts_.emplace_back(sprite, sprites_[sprite], layout);
-  return static_cast<FontId>(fonts_.size() - 1);
+  return static_cast<FontId>(fonts_.size());
 }
 
 const Font* Graphics::font(FontId id) const {
-  const auto index = static_cast<std::size_t>(id);
-  return index < fonts_.size() ? &fonts_[index] : nullptr;
+  return id == FontId::none ? nullptr : &fonts_.at(static_cast<std::size_t>(id) - 1);
 }
 
 void Graphics::draw_text(std::string_view text, Vec2 at, const TextStyle& style) {

@@ -86,7 +86,7 @@ Shader ShaderLibrary::swapping(const PaletteSwap& swap) {
 Shader ShaderLibrary::compile(std::string_view name, std::string_view source) {
   const ProgramId id = backend_.make_program(name, source);
   programs_.push_back({.id = id, .frame_location = backend_.locate_uniform(id, "u_frame")});
-  return static_cast<Shader>(programs_.size() - 1);
+  return static_cast<Shader>(programs_.size());
 }
 
 Uniform ShaderLibrary::uniform(Shader shader, std::string_view name) {

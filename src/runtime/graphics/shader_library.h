@@ -61,7 +61,7 @@ class ShaderLibrary {
   };
 
   Shader compile(std::string_view name, std::string_view source);
-  Program& program(Shader shader) { return programs_[static_cast<std::size_t>(shader)]; }
+  Program& program(Shader shader) { return programs_[static_cast<std::size_t>(shader) - 1]; }
   TextureId texture_of(const SamplerSource& source);
 
   GraphicsBackend& backend_;

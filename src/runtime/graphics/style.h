@@ -58,7 +58,7 @@ struct PaletteSwap {
 };
 
 /// A fragment shader; `none` is plain drawing.
-enum class Shader : int { none = -1 };
+enum class Shader : int { none };
 
 /// A uniform or a sampler of one shader. Setting one that the shader does not use does nothing.
 struct Uniform {
@@ -66,7 +66,7 @@ struct Uniform {
   int location = -1;
 };
 
-enum class FontId : int { none = -1 };
+enum class FontId : int { none };
 
 /// How the frames of a sprite make a font.
 struct FontLayout {
