@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "runtime/host/os.h"
 
 namespace rt {
+
+struct Assets;
 
 enum class VideoBackend {
   none,       ///< draw events run, but no pixel is made
@@ -46,6 +49,8 @@ struct RuntimeOptions {
   std::optional<double> fixed_fps = 60;
   /// Seeds `rng()` and is the first `fresh_seed`. None: different on every run.
   std::optional<std::int64_t> seed = 0;
+  /// What `load_assets` made of `assets`, to share among runtimes. Null: it is read anew.
+  std::shared_ptr<const Assets> loaded_assets;
 };
 
 /// The baked assets beside the running program, or where `cmake --install` puts them.

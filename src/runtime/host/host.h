@@ -76,6 +76,7 @@ class Host {
 
   /// Rumbles the pads. Effects are numbered from 0 to 123: clicks, bumps, impacts, explosions...
   void play_haptic(int effect);
+  void stop_haptic();
   std::optional<int> last_haptic() const { return last_haptic_; }
 
   /// The baked assets, and where the player's files go.

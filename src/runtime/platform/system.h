@@ -20,4 +20,16 @@ bool name_matches(const std::filesystem::path& pattern, const std::filesystem::p
 
 DateTime local_time();
 
+/// Discards standard error while it lives: drivers chatter there while they probe for devices.
+class QuietStandardError {
+ public:
+  QuietStandardError();
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError();
+
+ private:
+  int saved_;
+};
+
 }  // namespace rt::platform

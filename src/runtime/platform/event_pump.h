@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/host/haptics.h"
+#include "runtime/input/input.h"
+
+namespace rt::platform {
+
+/// Turns SDL's events into ours, and gives pads and fingers the lowest free numbers.
+class EventPump {
+ public:
+  /// `frame_size` is the window's size as the game sees it.
+  EventPump(SDL_Window* window, Vec2 frame_size) : window_(window), frame_size_(frame_size) {}
+
+  std::vector<Event> poll();
+  /// Only the pad in the player's hands: one left on the desk keeps still.
+  void rumble(const Rumble& rumble);
+
+ private:
+  struct ClosePad {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+  };
+
+  std::optional<Event> translate(const SDL_Event& event);
+  std::optional<Event> translate_finger(const SDL_TouchFingerEvent& event);
+  std::optional<Event> translate_pad_button(const SDL_ControllerButtonEvent& event);
+  std::optional<Event> translate_pad_axis(const SDL_ControllerAxisEvent& event);
+  std::optional<Event> plug_pad(int device);
+  std::optional<Event> unplug_pad(SDL_JoystickID joystick);
+
+  std::optional<int> pad_number(SDL_JoystickID joystick) const;
+  Vec2 window_size() const;
+  Vec2 in_frame(Vec2 in_window) const;
+
+  SDL_Window* window_;
+  Vec2 frame_size_;
+  std::array<std::unique_ptr<SDL_GameController, ClosePad>, Input::pad_count> pads_;
+  std::array<std::optional<SDL_FingerID>, Input::pointer_count> fingers_;
+  std::optional<int> pad_in_use_;
+};
+
+}  // namespace rt::platform

@@ -1,0 +1,91 @@
+#include "runtime/platform/system.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "runtime/host/host.h"
+
+namespace rt::platform {
+namespace {
+
+constexpr mode_t readable_and_writable = 0666;  // less the player's umask
+
+bool write_all(int file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(file, contents.data(), contents.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    contents.remove_prefix(written);
+  }
+  return true;
+}
+
+/// Makes a rename last. Not every file system can, and the file is whole either way.
+void flush_folder_of(const std::filesystem::path& path) {
+  const int folder = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+}  // namespace
+
+std::filesystem::path program_folder() {
+  std::error_code unknown;
+  return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+}
+
+bool replace_file(const std::filesystem::path& path, std::string_view contents) {
+  const std::string temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+  unlink(temporary.c_str());
+  const int file =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readable_and_writable);
+  if (file < 0) return false;
+  const bool flushed = write_all(file, contents) && fsync(file) == 0;
+  const bool closed = close(file) == 0;
+  if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  flush_folder_of(path);
+  return true;
+}
+
+bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name) {
+  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+DateTime local_time() {
+  constexpr int first_year = 1900;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {.year = local.tm_year + first_year,
+          .month = local.tm_mon + 1,
+          .day = local.tm_mday,
+          .hour = local.tm_hour,
+          .minute = local.tm_min,
+          .second = local.tm_sec};
+}
+
+QuietStandardError::QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+  if (saved_ < 0) return;
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0) return;
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+QuietStandardError::~QuietStandardError() {
+  if (saved_ < 0) return;
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
+
+}  // namespace rt::platform

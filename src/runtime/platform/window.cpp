@@ -1,0 +1,147 @@
+#include "runtime/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+#include "runtime/platform/event_pump.h"
+#include "runtime/platform/system.h"
+#include "runtime/startup_error.h"
+
+namespace rt {
+namespace {
+
+constexpr int shrink_limit = 4;  // the window may be made this many times smaller
+
+/// The default size, or the largest of its shape that the desktop has room for.
+WindowSize fitting_size() {
+  const WindowSize wanted;
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0) return wanted;
+  const int most_units = std::gcd(wanted.width, wanted.height);
+  const WindowSize unit{wanted.width / most_units, wanted.height / most_units};
+  const int units = std::clamp(std::min(room.w / unit.width, room.h / unit.height), 1, most_units);
+  return {unit.width * units, unit.height * units};
+}
+
+WindowSize choose_size(const RuntimeOptions& options) {
+  if (options.window) return *options.window;
+  return options.video == VideoBackend::window ? fitting_size() : WindowSize{};
+}
+
+SDL_Window* open_window(const RuntimeOptions& options, WindowSize size) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (options.video == VideoBackend::window) {
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          size.width, size.height, flags);
+}
+
+/// Finding no display, SDL quietly settles for a driver that shows nothing.
+bool fell_back_to_nowhere() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* const asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked_for && driver == asked_for) return false;
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+}  // namespace
+
+Window::Video::Video(bool on_display) {
+  if (on_display) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  // Off the display nobody reads the event that SDL would make of Ctrl+C.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, on_display ? "0" : "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  const platform::QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (!fell_back_to_nowhere()) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  throw StartupError("There is no display to open the game's window on.");
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_Quit();
+}
+
+Window::Window(const RuntimeOptions& options)
+    : video_(options.video == VideoBackend::window),
+      size_(choose_size(options)),
+      window_(open_window(options, size_), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context_) {
+    throw StartupError(
+        fmt::format("The game needs OpenGL 3.3, which is not available ({}).", SDL_GetError()));
+  }
+  if (options.video == VideoBackend::window) attach_to_display();
+}
+
+Window::~Window() = default;
+
+void Window::attach_to_display() {
+  SDL_SetWindowMinimumSize(window_.get(), size_.width / shrink_limit, size_.height / shrink_limit);
+  SDL_StopTextInput();  // or a held letter may bring up an input method
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads if this fails
+  pump_ = std::make_unique<platform::EventPump>(
+      window_.get(), Vec2{static_cast<double>(size_.width), static_cast<double>(size_.height)});
+
+  SDL_DisplayMode mode{};
+  synchronised_ = SDL_GL_SetSwapInterval(1) == 0;
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  if (synchronised_ && mode.refresh_rate > 0) display_rate_ = mode.refresh_rate;
+}
+
+Vec2 Window::drawable_size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::vector<Event> Window::poll() { return pump_ ? pump_->poll() : std::vector<Event>{}; }
+
+void Window::present(bool wait_for_display) {
+  if (!pump_) return;
+  if (wait_for_display != synchronised_) SDL_GL_SetSwapInterval(wait_for_display ? 1 : 0);
+  synchronised_ = wait_for_display;
+  SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+  if (pump_) SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::show_cursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void Window::allow_screen_saver(bool allowed) {
+  if (allowed) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
+void Window::rumble(const Rumble& rumble) {
+  if (pump_) pump_->rumble(rumble);
+}
+
+}  // namespace rt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/host/haptics.h"
+#include "runtime/input/events.h"
+#include "runtime/options.h"
+
+struct SDL_Window;
+
+namespace rt {
+
+namespace platform {
+class EventPump;
+}
+
+/// A window, on the display or off it, whose OpenGL context is current while it lives.
+class Window {
+ public:
+  /// Throws `StartupError`.
+  explicit Window(const RuntimeOptions& options);
+  ~Window();
+
+  /// The size it was opened with.
+  WindowSize size() const { return size_; }
+  /// Its present size in the display's own pixels.
+  Vec2 drawable_size() const;
+  /// The display's frames a second; none without vertical sync.
+  std::optional<double> display_rate() const { return display_rate_; }
+
+  /// Off the display there are no events and nothing is presented.
+  std::vector<Event> poll();
+  void present(bool wait_for_display);
+
+  void set_fullscreen(bool fullscreen);
+  void show_cursor(bool visible);
+  void allow_screen_saver(bool allowed);
+  void rumble(const Rumble& rumble);
+
+ private:
+  /// SDL's video, from first use to last.
+  struct Video {
+    explicit Video(bool on_display);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+  };
+
+  void attach_to_display();
+
+  Video video_;
+  WindowSize size_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  std::unique_ptr<platform::EventPump> pump_;  ///< null off the display
+  std::optional<double> display_rate_;
+  bool synchronised_ = false;
+};
+
+}  // namespace rt
