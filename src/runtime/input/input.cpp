@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/world/world.h"
+
 namespace rt {
 namespace {
 
@@ -36,6 +38,8 @@ void ButtonState::set(bool down) {
   held = down;
   (down ? pressed : released) = true;
 }
+
+Vec2 Pointer::room_position() const { return world().window_to_room(position_); }
 
 bool Pad::any_pressed() const { return any(buttons_, &ButtonState::pressed); }
 
