@@ -86,7 +86,7 @@ struct Stats {
 };
 
 /// The word that tooltips show for a slot; empty for a slot that they leave out.
-std::string_view stat_label(Stat slot);
+std::string_view string_stat(Stat slot);
 
 /// "melee", "Rogue" and so on; "" for none.
 std::string_view behaviour_name(Behaviour behaviour);
