@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "items/item_map.h"
@@ -14,12 +12,6 @@ ItemMap SSDefine_Item_Map();
 
 /// Gives a record its recipe. The anvil offers it once it is marked `craftable` too.
 void define_craft_item(item_record& record, const Recipe& recipe);
-
-/// Builds one family of the game's content.
-struct ContentBuilder {
-  std::string_view name;
-  void (*build)();
-};
 
 /// Builds the running game's content, naming each step in the debug output. The class templates
 /// need the items and belong to a later folder, so start-up passes their builder in.
