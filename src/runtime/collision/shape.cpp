@@ -49,11 +49,6 @@ void include_edge(Interval& across, Vec2 a, Vec2 b, double top, double bottom) {
   across.include(b.y > bottom ? x_at(bottom) : b.x);
 }
 
-Rect edges_of(const Region& pixels) {
-  return {static_cast<double>(pixels.x1), static_cast<double>(pixels.y1), pixels.x2 + 1.0,
-          pixels.y2 + 1.0};
-}
-
 std::array<Vec2, 4> corners_of(const Rect& r) {
   return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
 }
