@@ -23,7 +23,7 @@ struct ParticleLife {
 struct ParticleSprite {
   SpriteId id = SpriteId::none;  ///< none: a single pixel
   bool animate = false;          ///< a frame a step
-  bool stretch = false;          ///< with `animate`: once through over its life
+  bool stretch = false;          ///< animates once through over its life
   bool random_frame = false;
 };
 

@@ -62,8 +62,9 @@ void advance(Particle& particle) {
 }
 
 double frame_of(const Particle& particle) {
-  if (!particle.sprite.animate) return particle.first_frame;
-  if (!particle.sprite.stretch) return particle.first_frame + particle.age;
+  if (!particle.sprite.stretch) {
+    return particle.first_frame + (particle.sprite.animate ? particle.age : 0);
+  }
   const double frames = sprites().frame_count(particle.sprite.id);
   return particle.first_frame + frames * particle.age / particle.life;
 }

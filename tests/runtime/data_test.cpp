@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "runtime/data/bytes.h"
+#include "runtime/data/code_points.h"
+#include "runtime/data/text_form.h"
+
+namespace rt {
+namespace {
+
+using namespace std::string_literals;
+
+const List awkward{{}, 0.1, -1e300, 5e-324, HUGE_VAL, "", "7", "3:a,*%41", "\0\n\xff"s};
+
+TEST(TextForm, IsStable) {
+  EXPECT_EQ(to_text(Map{{1, "a\n"}, {"1", {}}}), "M2,1,4:a%0A1:1,");
+  Grid<Value> grid(64, 64, 0);
+  grid(0, 1) = -0.0;
+  EXPECT_EQ(to_text(grid), "G64,64,0,-0,4094*0,");
+}
+
+TEST(TextForm, GivesEverythingBackAndNoticesTruncation) {
+  const auto check = [](const auto& container, auto read) {
+    const std::string text = to_text(container);
+    EXPECT_TRUE(std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; })) << text;
+    EXPECT_TRUE(read(text) == container) << text;
+    for (std::size_t size = 0; size < text.size(); ++size) EXPECT_FALSE(read(text.substr(0, size)));
+    EXPECT_FALSE(read(text + ","));
+  };
+  Map map{{7, to_text(awkward)}};
+  Grid<Value> grid(3, 5, "same");
+  PriorityQueue<Value> queue;
+  for (std::size_t i = 0; i < awkward.size(); ++i) {
+    map[awkward[i]] = i;
+    grid.cells()[i] = awkward[i];
+    queue.add(awkward[i], static_cast<double>(i % 2));
+  }
+  check(awkward, list_from_text);
+  check(List{}, list_from_text);
+  check(Queue(awkward.begin(), awkward.end()), queue_from_text);
+  check(map, map_from_text);
+  check(grid, grid_from_text);
+  check(queue, priority_queue_from_text);
+}
+
+TEST(TextForm, RefusesHostileText) {
+  for (const char* text : {"L99999999999999,", "L-1,", "L1,1x,", "L1,9:a", "L1,2:%4", "L1,3:%zz",
+                           "L1,1:\n", "L2,2*0,", "M2,1,1,1,2,", "M1,nan,1,", "G9999,9999,99980001*0,",
+                           "G4294967296,4294967296,", "G1,2,3*0,", "G1,2,0*0,2*0,", "G1,2,2*1:a",
+                           "P1,nan,1,", "P2,2,,1,,"}) {
+    EXPECT_FALSE(list_from_text(text) || map_from_text(text) || grid_from_text(text) ||
+                 priority_queue_from_text(text))
+        << text;
+  }
+}
+
+TEST(PriorityQueue, GivesTheFirstAddedAmongEquals) {
+  PriorityQueue<char> queue;
+  for (const char letter : "aAbBcC"s) queue.add(letter, letter < 'a');
+  EXPECT_TRUE(queue.remove('B'));
+  std::string taken;
+  taken += queue.take_min();
+  while (!queue.empty()) taken += queue.take_max();
+  EXPECT_EQ(taken, "aACbc");
+}
+
+TEST(CodePoints, CarryAnyValueAndSurviveDamage) {
+  const std::u32string codes{0, 0x7f, 0x80, 0x7ff, 0x800, 0xd800, 0x10000, 0x7fffffff, 0xffffffff};
+  EXPECT_EQ(to_code_points(from_code_points(codes)), codes);
+  EXPECT_EQ(from_code_points(U"\u00e9\u20ac\U0001f600"), "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
+  EXPECT_EQ(to_code_points("\xc0\x80z\xe2z\xff\xc3"), U"\ufffd\ufffdz\ufffdz\ufffd\ufffd");
+}
+
+TEST(Bytes, AreLittleEndianAndNeverReadPastTheEnd) {
+  ByteWriter writer;
+  writer.s16(-2);
+  writer.f32(1);
+  writer.text("a");
+  writer.u8(9);
+  EXPECT_EQ(writer.bytes(), (Bytes{0xfe, 0xff, 0, 0, 0x80, 0x3f, 'a', 0, 9}));
+
+  ByteReader reader(writer.bytes());
+  EXPECT_EQ(reader.s16(), -2);
+  EXPECT_EQ(reader.f32(), 1);
+  EXPECT_EQ(reader.text(), "a");
+  EXPECT_EQ(ByteReader(reader).text(), "");
+  EXPECT_TRUE(reader.ok());
+  EXPECT_EQ(reader.u16(), 0);
+  EXPECT_EQ(reader.u8(), 0);
+  EXPECT_FALSE(reader.ok());
+}
+
+}  // namespace
+}  // namespace rt
