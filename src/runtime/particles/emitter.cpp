@@ -15,7 +15,7 @@ double bell(Random& random) {
 
 /// An offset from the centre, from -1 to 1.
 double random_offset(Distribution distribution, Random& random) {
-  return distribution == Distribution::even ? random.real(-1, 1) : bell(random);
+  return distribution == Distribution::gaussian ? bell(random) : random.real(-1, 1);
 }
 
 /// How far out a point lies: 0 at the centre and 1 on the outline.
@@ -34,9 +34,11 @@ Vec2 EmitterRegion::random_point(Random& random) const {
     point.y = shape == EmitterShape::line ? point.x : random_offset(distribution, random);
   } while (reach_of(point, shape) > 1);
 
-  // Turned inside out, what was near the centre is near the outline.
+  // The inverse keeps only the point's bearing, and lays the peak of the bell on the outline.
   const double reach = reach_of(point, shape);
-  if (distribution == Distribution::inverse_gaussian && reach > 0) point *= (1 - reach) / reach;
+  if (distribution == Distribution::inverse_gaussian && reach > 0) {
+    point *= (1 - std::abs(bell(random))) / reach;
+  }
   return box.centre() + point * box.size() / 2;
 }
 
