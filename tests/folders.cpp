@@ -7,6 +7,7 @@
 namespace rt::test {
 
 std::filesystem::path baked_assets() { return MORVANE_ASSETS; }
+std::filesystem::path fixture(const std::filesystem::path& name) { return MORVANE_TESTS / name; }
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = std::filesystem::temp_directory_path() / "morvane-XXXXXX";

@@ -6,6 +6,8 @@ namespace rt::test {
 
 /// This build's baked assets, for `RuntimeOptions::assets`.
 std::filesystem::path baked_assets();
+/// A file kept below tests/.
+std::filesystem::path fixture(const std::filesystem::path& name);
 
 /// A new empty folder, removed with all it holds.
 class TemporaryFolder {
