@@ -1,0 +1,14 @@
+#include "core/queries.h"
+
+#include "runtime/collision/collisions.h"
+
+namespace mv {
+
+std::vector<rt::Instance*> collision_rectangle_list(const Rect& area, rt::ObjectId object,
+                                                    Shape shape, const rt::Instance* ignored) {
+  const rt::Target target = rt::Target(object).except(ignored);
+  const rt::HitList hits = rt::list_hits(area, shape == Shape::box ? target.by_box() : target);
+  return {hits.items().begin(), hits.items().end()};
+}
+
+}  // namespace mv
