@@ -27,6 +27,19 @@ double share_before(VAlign align) {
   return align == VAlign::top ? 0 : align == VAlign::middle ? 0.5 : 1;
 }
 
+void draw_shaded(Renderer& renderer, SpriteId sprite, const Font::Glyph& glyph, const Corners& at,
+                 const TextStyle& style) {
+  const TexturePart picture = renderer.textures().locate(sprite, glyph.frame);
+  const Vec2 texel = picture.uv.size() / sprites().size(sprite);
+  const Corners uv = corners_of(
+      Rect::at(picture.uv.corner() + glyph.part.corner() * texel, glyph.part.size() * texel));
+  std::array<Vertex, 4> quad;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    quad[i] = {at[i], uv[i], i % 2 == 0 ? style.colour : *style.cross_colour, style.alpha};
+  }
+  renderer.draw(picture, quad);
+}
+
 }  // namespace
 
 FontId Graphics::make_font(SpriteId sprite, const FontLayout& layout) {
@@ -54,7 +67,12 @@ void Graphics::draw_text(std::string_view text, Vec2 at, const TextStyle& style)
     for (const char character : line.text) {
       const Font::Glyph& glyph = face->glyph(character);
       look.frame = glyph.frame;
-      draw_sprite_part(face->sprite(), glyph.part, placement(pen), look);
+      if (style.cross_colour) {
+        const Corners corners = placement(Rect::at(pen, glyph.part.size()));
+        draw_shaded(*renderer_, face->sprite(), glyph, corners, style);
+      } else {
+        draw_sprite_part(face->sprite(), glyph.part, placement(pen), look);
+      }
       pen.x += glyph.advance;
     }
     pen.y += line_step(*face, style);

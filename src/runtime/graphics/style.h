@@ -89,6 +89,7 @@ struct TextStyle {
   std::optional<double> wrap_width;    ///< in font pixels, before scaling; wraps between words
   std::optional<double> line_spacing;  ///< from line to line, likewise; else the font's height
   double angle = 0;
+  std::optional<Colour> cross_colour;  ///< each glyph shades to it at its top right and bottom left
 };
 
 }  // namespace rt

@@ -1,0 +1,70 @@
+#include "core/running_core.h"
+#include "core/timing.h"
+#include "effects/messages.h"
+#include "effects/particles.h"
+#include "effects/popper.h"
+#include "runtime/particles/particles.h"
+#include "runtime/world/instances.h"
+
+namespace mv {
+namespace {
+
+class Feedback : public RunningCore {
+ protected:
+  Feedback() {
+    rt::object_types().bind<popper>();
+    particle_system_init();
+  }
+};
+
+TEST_F(Feedback, TheLogKeepsFiveLinesAndExpiresTheOldestFirst) {
+  for (int line = 0; line < 8; ++line) pop_message(std::to_string(line), Col::white);
+  const auto& lines = message_log().message_list;
+  for (int tick = 0; tick < 210; ++tick) Message_Process();
+  EXPECT_EQ(lines.size(), 5U);
+  Message_Process();
+  EXPECT_EQ(lines.back().text, "4");
+  for (int tick = 0; tick < 31; ++tick) Message_Process();
+  EXPECT_EQ(lines.back().text, "5");
+}
+
+TEST_F(Feedback, FloatingTextsSpreadApartAndFade) {
+  pop({100, 100}, 12.6, PopStyle::damage);
+  pop({101, 100}, "Bread", PopStyle::item);
+  const Handle<popper> first = rt::first_of<popper>();
+  EXPECT_EQ(first->text, "13");
+  runtime.run_frames(3);
+  EXPECT_LT(first->x, 100);
+  EXPECT_EQ(first->image_alpha, 1);
+  runtime.run_frames(25);
+  EXPECT_FALSE(rt::any_of<popper>());
+}
+
+TEST_F(Feedback, OnlyTheHudParticlesMoveWhileTimeIsFrozen) {
+  for (const Psys system : {psys_above, psys_HUD}) Pburst(system, Vec2{}, Fx::ember);
+  timing().TF_update = 0;
+  for (int frame = 0; frame < 10; ++frame) Particle_Step();
+  EXPECT_EQ(PS(psys_above).count(), 1);
+  EXPECT_EQ(PS(psys_HUD).count(), 0);
+}
+
+TEST_F(Feedback, ADecalSkippedForAnUnseenCreatureSpoilsNoOther) {
+  struct bleeder : rt::Instance {
+    void on_step() override {
+      Pburst(psys_surf, position(), Fx::blood_spatter, 3, {.colour = Col::lime});
+    }
+  };
+  rt::detail::adopt(std::make_unique<bleeder>(), Obj::thief, {}).visible = false;
+  Pburst(psys_surf, Vec2{}, Fx::blood_spatter, 2, {.colour = Col::purple});
+  runtime.frame();
+  Pburst(psys_surf, Vec2{}, Fx::blood_spatter, 1, {.colour = Col::red});
+
+  particle_system_reset();
+  replay_decals();
+  ASSERT_EQ(PS(psys_surf).count(), 3);
+  EXPECT_EQ(PS(psys_surf).particles().back().colour(), Col::purple);
+  EXPECT_EQ(decals().SurfPartCache.size(), 2U);
+}
+
+}  // namespace
+}  // namespace mv
