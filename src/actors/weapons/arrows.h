@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actors/weapons/striker.h"
-#include "effects/particle_types.h"
 
 namespace mv {
 
@@ -25,7 +24,7 @@ class arrow_basic : public striker_basic {
   Fx arrow_particle = Fx::earth_chip;
 
  private:
-  void strike_wall(Vec2 at);
+  void strike_wall();
 
   bool broken = false;
 };

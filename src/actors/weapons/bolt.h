@@ -10,6 +10,7 @@ class magic_bolt_basic : public striker_basic {
   static constexpr rt::ObjectId object = Obj::magic_bolt_basic;
 
   void on_create() override;
+  void on_destroy() override;
   void on_alarm(int slot) override;
   void on_step() override;
   void on_collisions() override;
@@ -24,11 +25,15 @@ class magic_bolt_basic : public striker_basic {
   /// One frame after creation, when the caster has filled it in. Plays the cast sound.
   virtual void on_cast();
   virtual void on_touch(entity& victim);
+  virtual void on_wall() { destroy(); }
+  /// What it leaves behind when it ends in play.
+  virtual void burst() {}
 
  private:
   static constexpr int cast_alarm = 11;
 
   void clash(magic_bolt_basic& other);
+  void meet_swing(const striker_basic& swing);
 };
 
 /// What a spell does when the mana is short.

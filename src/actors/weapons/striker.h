@@ -2,6 +2,7 @@
 
 #include "actors/creatures/damage_carrier.h"
 #include "core/objects.h"
+#include "effects/particle_types.h"
 #include "runtime/world/instance.h"
 
 namespace mv {
@@ -13,6 +14,10 @@ class striker_basic : public rt::Instance, public damage_carrier {
   static constexpr rt::ObjectId object = Obj::striker_basic;
 
   void on_collisions() override;
+
+ protected:
+  /// Particles where it is, unless time stands still and they would only pile up.
+  void leave_trail(Fx type, int count = 1) const;
 };
 
 /// A striker that an enemy's swing parries.

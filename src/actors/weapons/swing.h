@@ -13,6 +13,7 @@ class melee_weapon_basic : public clashing_weapon_basic {
 
   void on_create() override;
   void on_destroy() override;
+  void on_alarm(int slot) override;
   void on_step() override;
   void on_collisions() override;
   void on_end_step() override;
@@ -28,11 +29,13 @@ class melee_weapon_basic : public clashing_weapon_basic {
   bool player_cap = false;  ///< its end readies the player, if it is the player's
   Colour hand_color = Col::white;
   bool true_draw = true;
+  bool let_go = false;  ///< set at creation, the weapon falls to the floor instead
 
  private:
-  void parry(clashing_weapon_basic& other);
+  void clang() const;
+  void parry(const clashing_weapon_basic& other);
   void recoil_from(const back_controller& wall);
-  Colour tinted_hand(const Actor& wielder) const;
+  Colour tinted_hand(const entity& wielder) const;
 };
 
 }  // namespace mv
