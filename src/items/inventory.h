@@ -23,6 +23,9 @@ struct ItemStack {
   friend bool operator==(const ItemStack&, const ItemStack&) = default;
 };
 
+/// Leaves no key behind when the last unit goes.
+void take_units(ItemStack& stack, int count);
+
 /// One cell: its stack, and what its icon is drawn from.
 struct Slot {
   ItemStack stack{};
@@ -103,6 +106,7 @@ int pull_item_all(ItemKey key, SlotGrid& bag = Inventory());
 /// Stacks that found no room. The caller drops them at the player's feet.
 using Spill = std::vector<ItemStack>;
 
+void stow_or_spill(const ItemStack& stack, SlotGrid& bag, const ItemMap& items, Spill& spilled);
 /// Moves a cell's stack into the bag, or failing that into `spilled`.
 void return_item(Slot& slot, SlotGrid& bag, const ItemMap& items, Spill& spilled);
 /// Empties the anvil's inputs into the bag.

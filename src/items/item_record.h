@@ -50,6 +50,7 @@ ItemType type_named(std::string_view name);
 enum class ItemUse { drop, open, read };
 /// The verb on the use box.
 std::string_view use_name(ItemUse use);
+ItemUse use_named(std::string_view name);
 
 /// How a garment shows on its wearer: not at all, as a sprite, or as a tint of the plain clothes.
 using WornLook = std::variant<std::monostate, rt::SpriteId, Colour>;

@@ -25,7 +25,7 @@ enum class Stat {
   magic_speed = 10,
   magic_proficiency = 11,  ///< divides a spell's cost
   luck = 12,
-  perception = 13,
+  knowledge = 13,
   intelligence = 14,
   speed = 15,  ///< pixels a tick
   intimidation = 16,

@@ -9,7 +9,7 @@ namespace mv {
 /// bonuses under their stats' numbers. "Worn" is a sprite's name or a tint's negative.
 rt::Map record_to_map(const item_record& record);
 /// Takes untrusted input: a field of the wrong kind or out of range keeps its default.
-item_record record_from_map(const rt::Map& stored);
+item_record record_from_map(const rt::Map& map);
 
 /// The default of a stored field, as older saves took it: 0 for a bonus, and its own name for a
 /// field that had none.

@@ -25,7 +25,7 @@ struct Loot {
 inline Loot& thieves_loot() { return run_state<Loot>(); }
 
 /// Adds everything in the bag to the loot.
-void take_loot(Loot& loot, SlotGrid& bag, ItemMap& items);
+void take_loot(Loot& loot, SlotGrid& bag, const ItemMap& items);
 /// Gives it all back: each stack to its old cell if that is free, else as a pick-up.
 [[nodiscard]] Spill return_loot(Loot& loot, SlotGrid& bag, ItemMap& items);
 

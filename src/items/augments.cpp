@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+
+#include "items/moves.h"
+#include "items/treasure.h"
+
+namespace mv {
+namespace {
+
+Notice removal_notice(std::string_view enchantment, std::string_view name) {
+  if (enchantment == Enchantment::none) {
+    return {fmt::format("The scroll was used but nothing happened to the {}...", name), Col::orange};
+  }
+  if (is_curse(enchantment)) {
+    return {fmt::format("The {} was lifted from {}.", enchantment, name), Col::purple};
+  }
+  return {fmt::format("The {} enchantment was removed from {}.", enchantment, name), Col::cyan};
+}
+
+MoveResult remove_curses(ItemKey key, const MoveContext& context) {
+  const item_record& record = get_item_info(key, context.items);
+  if (record.stackable) return {};
+
+  const Notice notice = removal_notice(record.enchantment, get_item_name(key, context.items));
+  set_item_info(key, &item_record::enchantment, Enchantment::none, context.items);
+  context.hand.item_augment = Augment::none;
+  return {.notice = notice};
+}
+
+bool takes_enchantment(const item_record& record) {
+  return !record.stackable && enchantment_fits(record.type, Charm::enchantment);
+}
+
+MoveResult enchant_item(ItemKey key, const MoveContext& context) {
+  const item_record& record = get_item_info(key, context.items);
+  if (!takes_enchantment(record)) return {};
+
+  const std::string name = get_item_name(key, context.items);
+  if (has_known_curse(record)) {
+    return {.notice = {{name + " can't be enchanted while under an active curse.", Col::orange}}};
+  }
+  const std::string_view charm = get_enchantment(record.type, Charm::enchantment, context.random);
+  const std::string text =
+      record.enchantment == Enchantment::none
+          ? fmt::format("{} has been enchanted with {}.", name, charm)
+          : fmt::format("The enchantment on {} was replaced with {}.", name, charm);
+  set_item_info(key, &item_record::enchantment, charm, context.items);
+  context.hand.item_augment = Augment::none;
+  return {.notice = {{text, Col::cyan}}};
+}
+
+MoveResult identify_item(ItemKey key, const MoveContext& context) {
+  set_item_info(key, &item_record::known, true, context.items);
+  if (const auto kind = key.scroll()) learn_scroll(*kind, context.scrolls, context.items);
+  context.hand.item_augment = Augment::none;
+  const std::string text = fmt::format("Identified {}.", get_item_name(key, context.items));
+  return {.scroll_learnt = key.is_scroll(), .notice = {{text, Col::cyan}}};
+}
+
+}  // namespace
+
+MoveResult check_augment(const MoveContext& context) {
+  const ItemKey key = context.hand.carried.key;
+  if (!key) return {};
+  switch (context.hand.item_augment) {
+    case Augment::enchant: return enchant_item(key, context);
+    case Augment::remove_curse: return remove_curses(key, context);
+    case Augment::identify: return identify_item(key, context);
+    case Augment::none: break;
+  }
+  return {};
+}
+
+bool augment_greys(Augment augment, const item_record& record) {
+  switch (augment) {
+    case Augment::enchant: return !takes_enchantment(record) || has_known_curse(record);
+    case Augment::remove_curse:
+      return record.stackable || (record.known && record.enchantment == Enchantment::none);
+    case Augment::identify: return record.known;
+    case Augment::none: break;
+  }
+  return false;
+}
+
+}  // namespace mv
