@@ -53,8 +53,9 @@ bool item_has_stats(ItemKey key, const ItemMap& items) {
 }
 
 void Calculate_Upgrades(item_record& record, int level) {
+  const double share = static_cast<double>(level) / highest_upgrade;
   for (auto& [stat, bonus] : record.bonuses) {
-    bonus += level * std::abs(bonus / highest_upgrade);
+    bonus += share * std::abs(bonus);
     if (stat == Stat::speed && record.enchantment == Enchantment::heavy) {
       bonus = std::max(bonus - heavy_curse_drag, worst_heavy_speed);
     }

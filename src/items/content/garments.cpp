@@ -9,7 +9,7 @@ struct Bonus {
   Stat stat;
   double amount = 0;  ///< 0 leaves the entry unused
 };
-using Bonuses = Bonus[3];
+using Bonuses = std::array<Bonus, 3>;
 
 struct Garment {
   ItemKey key;
@@ -42,35 +42,35 @@ struct DemigodRing {
 constexpr Garment helmets[] = {
     {.key = Spr::Copper_Helmet_spr, .tooltip = "A shiny copper helmet.", .chance = 30,
      .worn = Spr::worn_copper_helmet_spr, .floor = 2,
-     .bonuses = {{Stat::armour, 0.7}, {Stat::speed, -0.005}}},
+     .bonuses = {{{Stat::armour, 0.7}, {Stat::speed, -0.005}}}},
     {.key = Spr::Light_Iron_Helmet_spr, .tooltip = "A light iron helmet.", .chance = 20,
      .worn = Spr::worn_light_iron_helmet_spr, .floor = 4,
-     .bonuses = {{Stat::armour, 1.4}, {Stat::speed, -0.01}}},
+     .bonuses = {{{Stat::armour, 1.4}, {Stat::speed, -0.01}}}},
     {.key = Spr::Heavy_Iron_Helmet_spr, .tooltip = "A hefty iron helmet.", .chance = 10,
      .worn = Spr::worn_heavy_iron_helmet_spr, .floor = 6,
-     .bonuses = {{Stat::armour, 2.1}, {Stat::speed, -0.025}}, .face_covered = true},
+     .bonuses = {{{Stat::armour, 2.1}, {Stat::speed, -0.025}}}, .face_covered = true},
     {.key = Spr::Wizard_Hat_spr, .tooltip = "Crazily and magically a hat.", .chance = 15,
-     .worn = Spr::worn_wizard_hat_spr, .bonuses = {{Stat::mana_regen, 0.025}}},
+     .worn = Spr::worn_wizard_hat_spr, .bonuses = {{{Stat::mana_regen, 0.025}}}},
     {.key = Spr::Feathered_Hat_spr, .tooltip = "A sharp feathered hat.", .chance = 15,
      .worn = Spr::worn_feathered_hat_spr,
-     .bonuses = {{Stat::mana_regen, -0.07}, {Stat::magic_power, -3}, {Stat::armour, 0.5}}},
+     .bonuses = {{{Stat::mana_regen, -0.07}, {Stat::magic_power, -3}, {Stat::armour, 0.5}}}},
     {.key = Spr::Headband_spr, .tooltip = "A flowing headband.", .chance = 30,
-     .worn = Spr::worn_headband_spr, .floor = 3, .bonuses = {{Stat::luck, 1}}},
+     .worn = Spr::worn_headband_spr, .floor = 3, .bonuses = {{{Stat::luck, 1}}}},
     {.key = Spr::Bard_Hat_spr, .tooltip = "The classic headwear of a bard.", .chance = 30,
-     .worn = Spr::worn_bard_hat_spr, .floor = 3, .bonuses = {{Stat::sanity_resist, -0.002}}},
+     .worn = Spr::worn_bard_hat_spr, .floor = 3, .bonuses = {{{Stat::sanity_resist, -0.002}}}},
 };
 
 constexpr Garment body_armours[] = {
     {.key = Spr::Plate_Armour_spr, .tooltip = "A robust set of armour.", .chance = 5,
      .worn = Spr::worn_plate_armour_spr, .floor = 3,
-     .bonuses = {{Stat::armour, 2}, {Stat::speed, -0.025}}},
+     .bonuses = {{{Stat::armour, 2}, {Stat::speed, -0.025}}}},
     {.key = Spr::Chain_Armour_spr, .tooltip = "A robust set of armour.", .chance = 15,
      .worn = Spr::worn_chain_armour_spr, .floor = 0,
-     .bonuses = {{Stat::armour, 1}, {Stat::speed, -0.025}}},
+     .bonuses = {{{Stat::armour, 1}, {Stat::speed, -0.025}}}},
     {.key = Spr::Magic_Robes_spr, .tooltip = "Magical robes of magic and redundancy.", .chance = 10,
-     .worn = rt::rgb(0, 98, 191), .bonuses = {{Stat::mana_regen, 0.05}}},
+     .worn = rt::rgb(0, 98, 191), .bonuses = {{{Stat::mana_regen, 0.05}}}},
     {.key = Spr::Hide_Armour_spr, .tooltip = "Animal hide armour.", .chance = 20,
-     .worn = rt::rgb(63, 34, 10), .bonuses = {{Stat::armour, 0.5}}},
+     .worn = rt::rgb(63, 34, 10), .bonuses = {{{Stat::armour, 0.5}}}},
     {.key = Spr::Fine_Clothing_spr, .tooltip = "Fine clothing.", .chance = 30,
      .worn = Spr::worn_fine_clothing_spr, .floor = 1},
     {.key = Spr::Blue_Tunic_spr, .tooltip = "Common clothing.", .chance = 30,
@@ -81,7 +81,7 @@ constexpr Garment body_armours[] = {
 
 constexpr Garment comfy_shoes =
     {.key = Spr::Comfy_Shoes_spr, .tooltip = "Comfy shoes.", .chance = 30, .floor = 0,
-     .bonuses = {{Stat::armour, 0.25}}};
+     .bonuses = {{{Stat::armour, 0.25}}}};
 constexpr Colour shoe_leather = rt::rgb(118, 77, 0);
 
 constexpr Garment travel_stone = {.key = Item::travel_stone, .tooltip = "An equippable portal."};
@@ -99,19 +99,19 @@ constexpr Shield shields[] = {
 
 constexpr Garment empowering_ring =
     {.key = Spr::Empowering_Ring_spr, .tooltip = "An empowe-ring ring.", .chance = 10,
-     .bonuses = {{Stat::melee_damage, 5}, {Stat::melee_speed, 1}}};
+     .bonuses = {{{Stat::melee_damage, 5}, {Stat::melee_speed, 1}}}};
 
 constexpr DemigodRing demigod_rings[] = {
     {.key = Spr::Ring_Of_Aetius_spr, .role = "warrior", .god = "Aetius",
-     .bonuses = {{Stat::melee_damage, 25}, {Stat::melee_speed, 5}}},
+     .bonuses = {{{Stat::melee_damage, 25}, {Stat::melee_speed, 5}}}},
     {.key = Spr::Ring_Of_Medeius_spr, .role = "magical", .god = "Medeius",
-     .bonuses = {{Stat::magic_power, 10}, {Stat::magic_speed, 5}}},
+     .bonuses = {{{Stat::magic_power, 10}, {Stat::magic_speed, 5}}}},
     {.key = Spr::Ring_Of_Aurarius_spr, .role = "treasure seeking", .god = "Aurarius",
-     .bonuses = {{Stat::knowledge, 5}, {Stat::mana_regen, 0.5}}},
+     .bonuses = {{{Stat::knowledge, 5}, {Stat::mana_regen, 0.5}}}},
     {.key = Spr::Ring_Of_Venatius_spr, .role = "hunting", .god = "Venatius",
-     .bonuses = {{Stat::ranged_accuracy, 10}, {Stat::ranged_speed, 5}, {Stat::speed, 0.1}}},
+     .bonuses = {{{Stat::ranged_accuracy, 10}, {Stat::ranged_speed, 5}, {Stat::speed, 0.1}}}},
     {.key = Spr::Ring_Of_Melody_spr, .role = "musical", .god = "Melody",
-     .bonuses = {{Stat::luck, 5}, {Stat::intelligence, 5}}},
+     .bonuses = {{{Stat::luck, 5}, {Stat::intelligence, 5}}}},
 };
 
 /// It has the powers of all the demigods' rings.
@@ -141,9 +141,9 @@ void define_shield(ItemMap& items, const Shield& row) {
                          .tooltip = row.tooltip,
                          .chance = row.chance,
                          .floor = row.floor,
-                         .bonuses = {{Stat::armour, row.armour},
+                         .bonuses = {{{Stat::armour, row.armour},
                                      {Stat::melee_speed, row.melee_speed},
-                                     {Stat::speed, row.speed}}});
+                                     {Stat::speed, row.speed}}}});
 }
 
 void define_shoes(ItemMap& items, const Garment& row, Colour colour) {
