@@ -13,6 +13,8 @@ namespace mv {
 struct damage_carrier;
 
 struct Status {
+  static constexpr double just_lit = 1;
+
   bool dazed = false;
   double burning = 0;    ///< ticks burnt so far, from 1
   double paralysed = 0;  ///< ticks so far, from 1
@@ -27,10 +29,12 @@ class entity : public Actor {
  public:
   static constexpr rt::ObjectId object = Obj::entity;
   static constexpr double wading_depth = 1.5;
+  static constexpr int spell_ready_alarm = 1;  ///< a frame alarm, for `enemy_spellcast`
 
   /// Without a template it reports that and is gone when this returns.
   void on_create() override;
   void on_destroy() override;
+  void on_alarm(int slot) override;
   void on_user_event(int number) override;
   void on_step() override;
   void on_collisions() override;
@@ -112,9 +116,12 @@ class entity : public Actor {
   void Entity_Death();
   void fade_behind_walls();
   void squash_and_stretch();
+  void Init_Status_Effects() { status = {}; }
   void Status_Effects();
-  void touch(rt::Instance& other);
-  void touch_wall(const rt::Instance& wall);
+  void touch_fire();
+  void collect_coins();
+  void touch_walls();
+  void slam();
 
   bool on_right_foot_ = false;
   double death_twirl_ = 0;

@@ -78,6 +78,8 @@ struct Mind {
   PathKind mpath_active = PathKind::none;
   int mpath_target_point = 0;
 
+  void give_chase(const rt::Instance& quarry);
+  void follow(rt::Path path, int next_point = 0);
   void drop_target() {
     target.reset();
     chase = false;
@@ -111,8 +113,14 @@ void enemy_spellcast(entity& self, rt::ObjectId wielded, Vec2 goal);
 
 // Walking.
 
+inline constexpr double walk_frames_per_tick = 0.5;  ///< at full speed
+
 /// Whether no wall, closed door or solid prop lies on the line.
 bool in_clear_line(Vec2 from, Vec2 to);
+/// The same, but the thing itself, be it a chest, is not in the way.
+bool in_sight(const rt::Instance& self, const rt::Instance& thing);
+/// One step at its walking speed, veering round obstacles.
+void step_toward(entity& self, Vec2 goal);
 void enemy_chase(entity& self, Vec2 goal);
 /// Sets out on a grid path, unless it is on one already.
 void Path_To(entity& self, Vec2 goal);

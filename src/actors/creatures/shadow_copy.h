@@ -11,7 +11,7 @@ class shadow_copy : public entity {
  public:
   static constexpr rt::ObjectId object = Obj::shadow_copy;
 
-  void on_create() override;
+  void on_destroy() override;
   void on_step() override;
 
   /// Takes the host's stats (but not its gold), sheet and held item, and follows at `offset`.
