@@ -12,6 +12,7 @@
 #include "effects/popper.h"
 #include "items/item_map.h"
 #include "runtime/graphics/sprites.h"
+#include "runtime/host/host.h"
 #include "runtime/world/instances.h"
 
 namespace mv {
@@ -93,7 +94,7 @@ void identify(ItemKey weapon) {
 void extend_combo(const Actor& striker, ItemKey weapon) {
   constexpr int hit_haptic = 96;
   constexpr Vec2 overhead{0, -6};
-  HAPTIC(hit_haptic);
+  rt::host().play_haptic(hit_haptic);
   int& combo = character().combo;
   combo = std::min(combo + 1, full_combo);
   pop(striker.position() + overhead, std::to_string(combo) + "x", PopStyle::combo);

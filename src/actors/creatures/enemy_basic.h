@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/creatures/entity.h"
+#include "items/treasure.h"
 
 namespace mv {
 
@@ -15,6 +16,14 @@ class enemy_basic : public entity {
   void on_hurt(const damage_carrier& carrier, double lost) override;
 
   bool nopoints = true;  ///< it has had nothing to do with the player, so its death won't count
+  Carry carry;
+
+ protected:
+  /// Gives it something to carry; gold goes into its purse as well.
+  void pocket_treasure();
+
+ private:
+  void die_in_view();
 };
 
 }  // namespace mv

@@ -10,6 +10,7 @@
 
 namespace mv {
 
+class currency_basic;
 struct damage_carrier;
 
 struct Status {
@@ -58,6 +59,8 @@ class entity : public Actor {
   void Status_Wake_Up();
   /// Sets it burning, or starts the burn over, if it is flammable.
   void Light_Me();
+  /// Pockets a coin, unless that is still bouncing.
+  void collect(currency_basic& coin);
 
   /// A hit has landed and taken `lost` health. `Deal_Damage` calls it last.
   virtual void on_hurt(const damage_carrier& carrier, double lost);

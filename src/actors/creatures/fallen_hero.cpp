@@ -15,7 +15,7 @@ constexpr double watch_ticks = 15;
 void Fallen_Hero::on_create() {
   Init_Speech(*this);
   voice.dialogue = DL_Fallen_Hero_Intro(*this);
-  Estat.held_item = POSSESSION;
+  Estat.held_item = Spr::Book_Of_Possession_spr;
   Estat.faction = Factions::player;
   move_by(half_cell);
   depth = -y;

@@ -9,7 +9,9 @@
 #include "core/basics.h"
 #include "core/game.h"
 #include "core/grids/level_grid.h"
+#include "core/objects.h"
 #include "runtime/paths/path.h"
+#include "runtime/world/instance.h"
 
 namespace mv {
 
@@ -29,6 +31,12 @@ struct clockwork_rogue_record {
   Cell home;                       ///< where the generator put it
   Habit habit = Habit::undecided;  ///< chosen at its first turn, for good
   std::optional<Seek> seek{};      ///< comes before the habit
+};
+
+/// Marks where a creature sleeps.
+class blanket : public rt::Instance {
+ public:
+  static constexpr rt::ObjectId object = Obj::blanket;
 };
 
 inline Grid<int> Torch_Array_Init() {

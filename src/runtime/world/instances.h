@@ -80,7 +80,8 @@ class Instances {
     void settle() {
       end_ = std::min(end_, members_->size());  // a room change empties the list
       while (index_ < end_ && !(*members_)[index_]->is_active()) ++index_;
-      if (index_ < end_) detail::hand_out(*(*members_)[index_]);
+      // What is only read cannot move.
+      if (!std::is_const_v<T> && index_ < end_) detail::hand_out(*(*members_)[index_]);
     }
 
     const std::vector<Instance*>* members_ = nullptr;
