@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "core/floor_flow.h"
 #include "core/settings.h"
 
 namespace mv {
@@ -21,5 +21,11 @@ inline Tutorial& tutorial() { return run_state<Tutorial>(); }
 
 /// Moves on to the next hint, if the one showing teaches what the player has just done.
 void lesson_learnt(TutorialStage lesson);
+
+/// For a dialogue to run: the hints fade in again a little later.
+inline void start_tutorial() {
+  constexpr double delay_ticks = 60;
+  flow().Dalarm[ControllerAlarm::restart_tutorial] = delay_ticks;
+}
 
 }  // namespace mv
