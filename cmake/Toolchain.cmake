@@ -12,6 +12,10 @@ set(MORVANE_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
 # A floor is stored as its seed, so every build must round alike: no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                     -Woverloaded-virtual -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # The optimiser raises false alarms about the strings inside std::variant and std::optional.
+  add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+endif()
 if(MORVANE_WERROR)
   add_compile_options(-Werror)
 endif()
