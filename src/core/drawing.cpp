@@ -1,5 +1,7 @@
 #include "core/drawing.h"
 
+#include "runtime/world/instance.h"
+
 namespace mv {
 
 int closest_power(double n) {
@@ -12,6 +14,17 @@ int surface_find_size(Vec2 size) { return closest_power(std::max(size.x, size.y)
 rt::Surface surface_create_safe(Vec2 size) {
   const int side = surface_find_size(size);
   return rt::gfx().make_surface(side, side);
+}
+
+void draw_sprite_palette(const rt::Instance& self, rt::SpriteId palette, int column) {
+  const auto swap = rt::gfx().use(rt::PaletteSwap{palette, column});
+  self.draw_self();
+}
+
+void draw_parallax_scrolling(rt::SpriteId background, Vec2 at) {
+  at.x = rt::nearest(at.x);
+  rt::gfx().draw_sprite(background, at);
+  rt::gfx().draw_sprite(background, at - Vec2{rt::sprites().size(background).x, 0});
 }
 
 rt::Bytes buffer_surface_create(int width, int height) {

@@ -18,6 +18,11 @@ rt::Surface surface_create_safe(Vec2 size);
 /// What is drawn shows only where the target is already covered.
 inline rt::DrawGuard BM_replace() { return rt::gfx().use(rt::Blend::reflection); }
 
+/// The instance as it stands, recoloured by one column of a palette.
+void draw_sprite_palette(const rt::Instance& self, rt::SpriteId palette, int column);
+/// A background and a second copy to its left, for scrolling by up to its width.
+void draw_parallax_scrolling(rt::SpriteId background, Vec2 at);
+
 /// Room for the pixels of a surface.
 rt::Bytes buffer_surface_create(int width, int height);
 /// Repaints a surface from 32-bit alpha-red-green-blue values, row by row.

@@ -81,7 +81,7 @@ void Particle_Step() {
   for (int tick = 0; tick < timing().ITF_update; ++tick) PS(psys_HUD).update();
 }
 
-void PAugment(Fx type, const Augment& changes) {
+void PAugment(Fx type, const TypeChanges& changes) {
   rt::ParticleType& changed = PST[type];
   if (changes.sprite) changed.sprite = {.id = *changes.sprite, .random_frame = true};
   if (changes.alpha) changed.alpha = {*changes.alpha};
@@ -91,7 +91,7 @@ void PAugment(Fx type, const Augment& changes) {
   if (changes.speed) changed.speed = {*changes.speed};
 }
 
-void Pburst(Psys system, const BurstArea& area, Fx type, double count, const Augment& changes) {
+void Pburst(Psys system, const BurstArea& area, Fx type, double count, const TypeChanges& changes) {
   if (PST.contains(type) && !fired_by_unseen_creature()) fire(system, {area, type, count, changes});
 }
 

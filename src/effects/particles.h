@@ -42,7 +42,7 @@ struct BurstArea : rt::EmitterRegion {
 };
 
 /// Settings to change on a type before a burst.
-struct Augment {
+struct TypeChanges {
   std::optional<rt::SpriteId> sprite;  ///< each particle shows one random frame
   std::optional<double> alpha;
   std::optional<double> life;
@@ -51,12 +51,12 @@ struct Augment {
   std::optional<double> speed;
 };
 /// The changes stay on the type.
-void PAugment(Fx type, const Augment& changes);
+void PAugment(Fx type, const TypeChanges& changes);
 
 /// Fires an effect, unless the running instance is an invisible creature. A fraction of a particle
 /// counts for nothing. A decal's `changes` are given here, so that they are recorded with it.
 void Pburst(Psys system, const BurstArea& area, Fx type, double count = 1,
-            const Augment& changes = {});
+            const TypeChanges& changes = {});
 
 /// Every burst into `psys_surf` on this floor, kept to repaint a lost decal layer.
 struct Decals {
@@ -64,7 +64,7 @@ struct Decals {
     BurstArea area;
     Fx type;
     double count;
-    Augment changes;
+    TypeChanges changes;
   };
   std::vector<Burst> SurfPartCache;
 };

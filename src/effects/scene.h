@@ -2,21 +2,16 @@
 
 // What creatures and objects set, and the drawing passes show. All of it lasts one floor.
 
+#include <array>
+#include <string>
+
 #include "core/floor_flow.h"
 #include "effects/particle_types.h"
+#include "floorgen/floor_look.h"
 
 namespace mv {
 
-/// The floor's look, from its level record.
-struct GraphicsSwitches {
-  bool mist = false;
-  bool shadow = false;        ///< lights cut holes in the mist
-  bool sanity_drain = false;  ///< standing off the ground costs sanity
-  bool torches_lit = false;
-  bool edge_exits = false;  ///< the map's edges lead to other maps
-  Fx torch_flame = Fx::flame_lick;
-};
-inline GraphicsSwitches& graphics_controller() { return floor_state<GraphicsSwitches>(); }
+inline GraphicsSwitches& graphics_controller() { return floor_look().graphics_controller; }
 
 /// Cycles that the controller advances and many things pulse to. The angles are in degrees.
 struct Phases {
@@ -69,6 +64,10 @@ struct HudState {
   double last_health = 100;
   double tut_begin = 1;  ///< the tutorial hint's opacity
   bool show_fps = false;
+
+  bool show_book = false;           ///< an open book lies over the screen
+  std::array<std::string, 2> page;  ///< its left and right pages
+  bool inv_surf_refresh = false;    ///< the next draw paints the inventory surface again
 
   /// Brings the gold counter back for a while.
   void show_gold() {

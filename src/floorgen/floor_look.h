@@ -13,7 +13,8 @@ struct GraphicsSwitches {
   bool shadow = true;        ///< lights cut holes in the darkness
   bool sanity_drain = true;  ///< the player loses sanity on cells without ground
   bool torches_lit = true;
-  int torch = 0;  ///< the particle type of the torch flames
+  bool edge_exits = false;  ///< the map's edges lead to other maps
+  int torch = 0;            ///< the particle type of the torch flames
 };
 
 /// What a floor is made of and who lives there.

@@ -13,6 +13,9 @@ struct Eyes {
 };
 inline Eyes& eyes() { return floor_state<Eyes>(); }
 
+/// The cell that stands for a room position on the maps.
+Cell map_cell_of(Vec2 position);
+
 /// The load stage that restores the explored map, and reveals the start room and the stairs up.
 /// Fatal on a floor without those stairs.
 void Load_Fow(const std::optional<Room>& start_room);

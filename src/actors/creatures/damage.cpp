@@ -158,7 +158,7 @@ void entity::on_hurt(const damage_carrier& carrier, double lost) {
 
 void blood_burst(Vec2 at, int least, int most, Colour colour, double direction, double knockback) {
   constexpr double spread = 10, slow = 2, fast = 3;
-  Augment drops{.colour = colour, .direction = direction + drandom(spread)};
+  TypeChanges drops{.colour = colour, .direction = direction + drandom(spread)};
   drops.speed = rt::rng().real(std::min(knockback, slow), std::max(knockback, fast));
   Pburst(psys_surf, at, Fx::blood_spatter, rt::rng().whole(least, most), drops);
 }

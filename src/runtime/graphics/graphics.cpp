@@ -74,6 +74,9 @@ DrawGuard Graphics::target(const Surface& surface) {
 DrawGuard Graphics::view(const Rect& area) {
   DrawGuard guard(*renderer_);
   renderer_->state().view = area;
+  if (const Vec2 zoom = renderer_->zoom(); zoom.x > 0 && zoom.y > 0) {
+    renderer_->state().view = Rect::at(nearest(area.corner() * zoom) / zoom, area.size());
+  }
   return guard;
 }
 

@@ -102,7 +102,8 @@ class Graphics {
   DrawGuard use(PaletteSwap swap);
   /// Draws into the surface, in its own pixels.
   DrawGuard target(const Surface& surface);
-  /// Stretches `area` of the room over the whole current target.
+  /// Stretches `area` of the room over the whole current target. It moves by whole pixels of the
+  /// target, so that magnified art does not shimmer as it scrolls.
   DrawGuard view(const Rect& area);
   /// Changes the filter until the innermost guard ends, or for good outside any.
   void set_filter(Filter filter);

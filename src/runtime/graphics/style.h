@@ -43,6 +43,8 @@ enum class Blend {
   add,         ///< adds what is drawn, weighted by its alpha: a glow
   subtract,    ///< keeps the colour and multiplies alpha by one minus the alpha drawn: a hole
   reflection,  ///< shows only where the target is covered, and as strongly; keeps its alpha
+  tint,        ///< adds what is drawn, weighted by its alpha, to the colour alone
+  light,       ///< lights the target: its colour times (1 - the alpha drawn + the colour drawn)
   off,         ///< overwrites colour and alpha
 };
 

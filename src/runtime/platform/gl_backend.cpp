@@ -23,6 +23,9 @@ void apply_blend(Blend blend) {
   glEnable(GL_BLEND);
   switch (blend) {
     case Blend::add: return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    case Blend::tint: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case Blend::light:
+      return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     case Blend::subtract:
       return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     case Blend::reflection:
