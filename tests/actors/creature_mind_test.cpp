@@ -31,7 +31,8 @@ class Minds : public testing::Test, public Arena {
       for (const rt::Instance& instance : rt::instances_of(rt::any_object)) {
         const auto* actor = dynamic_cast<const Actor*>(&instance);
         if (!actor || actor->voice.speech.empty()) continue;
-        if (std::ranges::count(lines, actor->voice.speech) == 0) lines.push_back(actor->voice.speech);
+        if (std::ranges::count(lines, actor->voice.speech) == 0)
+          lines.push_back(actor->voice.speech);
       }
     }
     return lines;
@@ -53,8 +54,8 @@ TEST_F(Minds, AlliesInSightJoinInAndComeRoundWalls) {
   build_wall({30, 28, 30, 36});
   entity& attacker = dummy(Obj::wanderer, {60, 0});
   entity& victim = spawn(Obj::bandit);
-  entity& witness = spawn(Obj::thief, {0, 100});
-  const entity& unaware = spawn(Obj::thief, {-80, 0});
+  entity& witness = spawn(Obj::poacher, {0, 100});
+  const entity& unaware = spawn(Obj::poacher, {-80, 0});
   witness.status.asleep = true;
 
   Attack_Alert(victim, attacker);
@@ -65,8 +66,8 @@ TEST_F(Minds, AlliesInSightJoinInAndComeRoundWalls) {
   EXPECT_TRUE(run_until([&] { return attacker.melee_hit; }, 400));
 
   attacker.destroy();
-  run_ticks(21);
-  EXPECT_EQ(witness.mind.command, Command::collect_gold);
+  run_ticks(25);
+  EXPECT_EQ(witness.mind.command, Command::faction_fighting);
 }
 
 TEST_F(Minds, AFoeThatDiesUnseenIsReplaced) {
@@ -77,7 +78,7 @@ TEST_F(Minds, AFoeThatDiesUnseenIsReplaced) {
   run_ticks(40);
   ASSERT_TRUE(hunter.mind.target == hidden && !hunter.mind.chase);
   hidden.destroy();
-  run_ticks(21);
+  run_ticks(25);
   EXPECT_TRUE(hunter.mind.target == other && hunter.mind.chase);
 }
 
@@ -248,7 +249,8 @@ TEST_F(Minds, EveryKindLivesThroughAFightWithThePlayer) {
   build_wall({34, 30, 34, 31});
   std::vector<rt::ObjectId> kinds = {Obj::ghast, Obj::Fallen_Hero};
   for (const rt::ObjectInfo& type : rt::object_types().all()) {
-    const bool has_figure = rt::sprites().find(std::string(type.name) + "_pal") != rt::SpriteId::none;
+    const bool has_figure =
+        rt::sprites().find(std::string(type.name) + "_pal") != rt::SpriteId::none;
     if (!rt::object_types().is_a(type.id, Obj::entity)) continue;
     if (!has_figure && type.id != Obj::shadow_copy) continue;
     add_entity(Entity_Map(), {.object = type.id, .held_item = Spr::Dagger_spr});

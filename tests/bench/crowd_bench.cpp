@@ -27,6 +27,9 @@ void creature_melee(benchmark::State& state) {
   };
   for (int count = 0; count < warm_up_ticks * Arena::frames_per_tick; ++count) frame();
   for (auto _ : state) frame();
+  for (const entity& creature : rt::instances_of<entity>()) {
+    state.counters["reeling"] += creature.true_hit;
+  }
 }
 BENCHMARK(creature_melee)->Arg(200)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -122,6 +122,18 @@ void draw_entity_core(const Pose& pose) {
   }
 }
 
+/// A held thing is edged by dark copies of itself, which unlike the shader keep the batch whole.
+void draw_edged(const Pose& pose, rt::SpriteId sprite, Vec2 at, const rt::Look& look) {
+  rt::Look edge = look;
+  edge.colour = Col::black;
+  edge.alpha = std::pow(look.alpha, 4);  // the copies overlap, and would show through a faint one
+  const Vec2 width = pose.scale * outline_width * sheet_scale;
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+    gfx().draw_sprite(sprite, at + corner * width, edge);
+  }
+  gfx().draw_sprite(sprite, at, look);
+}
+
 void draw_skin(const Pose& pose, Vec2 at, double height) {
   gfx().draw_sprite(Spr::pixel_spr, at,
                     {.scale = pose.squash * Vec2{1, height},
@@ -146,12 +158,12 @@ void draw_weapon(const Pose& pose) {
   if (staff) {
     look.frame = staff_frame(pose.self);
     look.scale = pose.scale * Vec2{hold.mirror, 1};
-    gfx().draw_sprite(figure.onhand.weapon, pose.point(hold.staff, figure.wield_y), look);
+    draw_edged(pose, figure.onhand.weapon, pose.point(hold.staff, figure.wield_y), look);
   } else {
     look.scale = pose.scale * Vec2{1, hold.mirror} * held_scale;
     look.angle = upright + figure.wield_wave;
-    gfx().draw_sprite(figure.onhand.weapon, pose.point(hold.blade, figure.wield_y + blade_drop),
-                      look);
+    draw_edged(pose, figure.onhand.weapon, pose.point(hold.blade, figure.wield_y + blade_drop),
+               look);
   }
   const double hand = staff ? hold.staff_hand : hold.blade_hand;
   draw_skin(pose, pose.point(hand, figure.wield_y + hand_drop), 1);
@@ -159,12 +171,12 @@ void draw_weapon(const Pose& pose) {
 
 void draw_shield(const Pose& pose) {
   const Figure& figure = pose.self.figure;
-  gfx().draw_sprite(figure.onhand.shield, pose.point(holds[pose.facing].shield, 1 - figure.wield_y),
-                    {.frame = static_cast<int>(pose.facing),
-                     .scale = pose.scale * held_scale,
-                     .angle = pose.facing == Side::right ? pose.angle : 0,
-                     .colour = pose.tint(),
-                     .alpha = pose.alpha});
+  draw_edged(pose, figure.onhand.shield, pose.point(holds[pose.facing].shield, 1 - figure.wield_y),
+             {.frame = static_cast<int>(pose.facing),
+              .scale = pose.scale * held_scale,
+              .angle = pose.facing == Side::right ? pose.angle : 0,
+              .colour = pose.tint(),
+              .alpha = pose.alpha});
 }
 
 void draw_eyelids(const Pose& pose) {
@@ -177,9 +189,9 @@ void draw_eyelids(const Pose& pose) {
   if (pose.facing == Side::right) eyelid(0);
   if (pose.facing == Side::left) eyelid(-1);
   if (pose.facing == Side::down) {
- eyelid(1);
- eyelid(-2);
- }
+    eyelid(1);
+    eyelid(-2);
+  }
 }
 
 void draw_entity_back(const Pose& pose) {
