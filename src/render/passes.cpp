@@ -11,6 +11,7 @@
 #include "render/hud/covers.h"
 #include "render/hud/hud.h"
 #include "render/hud/markers.h"
+#include "render/inventory/inventory_screen.h"
 #include "render/loading_screen.h"
 #include "render/minimap.h"
 #include "render/slot_picture.h"
@@ -80,6 +81,7 @@ void draw_world_pass() {
   keep_surfaces();  // first: darkness built before a refresh would be lost, and the floor flash
   Shadow_Screen();
   keep_minimap();
+  if (hud().inv_surf_refresh) redraw_inventory();
   draw_darkness();
   take_slot_picture_if_due();
 }

@@ -2,6 +2,7 @@
 
 #include "actors/creatures/entity.h"
 #include "actors/creatures/sheets.h"
+#include "actors/objects/water.h"
 #include "asset_numbers.h"
 #include "render/surfaces.h"
 #include "runtime/world/world.h"
@@ -57,8 +58,18 @@ void draw_reflections() {
   reflect_all(Obj::melee_weapon_basic);
 }
 
+void cut_banks() {
+  const auto subtract = rt::gfx().use(rt::Blend::subtract);
+  for (const water& pool : rt::instances_of<water>()) {
+    if (pool.border == water::no_border) continue;
+    rt::gfx().draw_sprite(Spr::pool_edge_spr, pool.position(),
+                          {.frame = pool.border, .scale = pool.image_scale});
+  }
+}
+
 void draw_water() {
-  for (const rt::Instance& pool : rt::instances_of(Obj::water)) pool.draw_self();
+  for (const water& pool : rt::instances_of<water>()) pool.draw_self();
+  cut_banks();
   draw_reflections();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "actors/inventory/use_box.h"
+#include "actors/objects/lockpicking.h"
 #include "actors/player/player.h"
 #include "asset_numbers.h"
 #include "core/controls.h"
@@ -17,6 +19,7 @@
 #include "render/hud/gauges.h"
 #include "render/hud/lettering.h"
 #include "render/hud/tutorial_hints.h"
+#include "render/inventory/inventory_screen.h"
 #include "render/minimap.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/particles/particles.h"
@@ -38,6 +41,23 @@ void draw_gold_counter(const player& hero) {
                   .alpha = hud().gold_fadeout,
                   .align = rt::Align::right,
                   .valign = rt::VAlign::middle});
+}
+
+void draw_carried_item() {
+  constexpr double verb_scale = 0.4;
+  const ItemKey carry_object = handling().carried.key;
+  if (!is_allgood(carry_object)) return;
+
+  const Display& d = display();
+  const Vec2 box = use_box().centre();
+  rt::gfx().draw_sprite(Spr::use_spr, box, {.scale = d.hud_unit()});
+  draw_lettering(use_name(get_item_info(carry_object).use), box,
+                 {.font = d.readable_font,
+                  .scale = d.hud(verb_scale),
+                  .colour = Col::cyan,
+                  .align = rt::Align::centre,
+                  .valign = rt::VAlign::middle});
+  draw_item(carry_object, rt::input().mouse().gui_position(), {.scale = d.hud_unit()});
 }
 
 void draw_book() {
@@ -115,6 +135,7 @@ void draw_sanity_overlay(const player& hero) {
 
 void Draw_Overscreen(const player* hero) {
   const bool playing = !flow().inventory_enabled;
+  Draw_Lockpicking();
   if (hud().show_book) draw_book();
   if (hero != nullptr && playing) draw_corner_map(*hero);
   draw_gauges(hero);
@@ -137,6 +158,8 @@ void draw_HUD() {
   rt::gfx().draw_sprite(Spr::inventory_button_spr, PCD(Gui::inventory_button_x, Gui::heart_y),
                         {.scale = display().hud_unit()});
   if (hero != nullptr) draw_gold_counter(*hero);
+  Draw_Inventory();
+  draw_carried_item();
   Draw_Overscreen(hero);
 }
 
