@@ -11,6 +11,7 @@
 #include "core/running_core.h"
 #include "core/sound.h"
 #include "runtime/host/dialogs.h"
+#include "runtime/input/input.h"
 #include "runtime/world/world.h"
 
 namespace mv {
