@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/basics.h"
 #include "core/objects.h"
 #include "runtime/world/instance.h"
 
@@ -13,5 +14,10 @@ class flammable_class : public rt::Instance {
   /// Starts a `fire_spread` on it, unless it is burning or burnt.
   void catch_fire();
 };
+
+/// Sets alight whatever will burn near a room point.
+void ignite(Vec2 at);
+/// Whether a wall torch is on the cell or on one of the eight round it.
+bool find_torch(Cell cell);
 
 }  // namespace mv

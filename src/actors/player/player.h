@@ -11,7 +11,7 @@ namespace mv {
 class player : public entity {
  public:
   static constexpr rt::ObjectId object = Obj::player;
-  static constexpr double acid_interval = 450;  ///< ticks between the acid curse's gifts
+  static constexpr double full_health = 100;
 
   void on_create() override;
   void on_user_event(int number) override;
