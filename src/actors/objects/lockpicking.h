@@ -4,5 +4,7 @@ namespace mv {
 
 /// For the HUD. It draws nothing unless a lock is being picked.
 void Draw_Lockpicking();
+/// Whether the lock-picking game is open.
+bool picking_a_lock();
 
 }  // namespace mv
