@@ -9,6 +9,13 @@ int channel(double wave) { return static_cast<int>((wave + 1) / 2 * 255); }
 
 }  // namespace
 
+Colour legible(Colour colour) {
+  constexpr double dimmest = 125;
+  const double brightness = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
+  if (brightness >= dimmest) return colour;
+  return rt::mix(colour, Col::white, (dimmest - brightness) / (255 - brightness));
+}
+
 Colour direction_color(double direction) {
   const double angle = wrap(direction + 270, 0, 360);
   return idc(angle, angle);

@@ -35,6 +35,9 @@ inline constexpr auto colors = Colors_Init();
 /// The magic core's tint.
 inline constexpr Colour new_color1 = rt::rgb(50, 150, 255);
 
+/// A dark colour paled until text in it can be read on the dungeon's black.
+Colour legible(Colour colour);
+
 /// The colour that stands for a direction in the distortion layer.
 Colour direction_color(double direction);
 /// Red and blue follow the sine and cosine of `a`, green the cosine of `b`.

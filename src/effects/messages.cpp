@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/colours.h"
 #include "core/display.h"
 #include "core/text/strings.h"
 #include "core/timing.h"
@@ -53,7 +54,7 @@ void Draw_HUD_Text() {
   const std::deque<MessageLog::Line>& lines = message_log().message_list;
   for (int age = 0; age < std::ssize(lines); ++age) {
     rt::TextStyle style = plain;
-    style.colour = lines[age].colour;
+    style.colour = legible(lines[age].colour);
     style.alpha = 1 - age * dimming_per_line;
     const bool goes_next = age + 1 == std::ssize(lines);
     if (goes_next) style.alpha *= std::min(1.0, 1.0 * clear_messages() / stay_between_lines);

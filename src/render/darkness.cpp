@@ -20,18 +20,23 @@ namespace {
 constexpr double mist_parallax = 0.65;
 constexpr double thinnest_mist = 0.855;
 constexpr double thickest_mist = 0.95;
+/// Enough cold light that walls and floor can still be told apart in the mist.
+constexpr Colour gloom = rt::rgb(17, 18, 26);
 
 // Scales of the light sprite.
 constexpr double glow_scale = 0.21;  // for each unit of `lummy`
 constexpr double player_glow = 1.0 / 3;
 constexpr double torch_hole_scale = 0.2;
 constexpr Vec2 torch_glow_scale{0.18, 0.15};
-constexpr double torch_glow_strength = 0.7;
+constexpr double torch_glow_strength = 0.9;
+/// Plain gold would turn the cool stone green.
+constexpr Colour firelight = rt::mix(colors[Hue::gold], Col::red, 0.42);
 
 // From a torch's top-left corner.
 constexpr Vec2 torch_light{7, 8};
 constexpr Vec2 torch_flame{8, 9};
 constexpr Vec2 campfire_to_torch{-8, -6};
+constexpr Vec2 cell_to_torch{0, 6};  // it hangs on the wall's face
 
 constexpr int scan_margin = 2;  // cells
 
@@ -52,6 +57,8 @@ void draw_mist() {
   rt::gfx().draw_sprite_tiled(Spr::mist_spr, anchor,
                               {.frame = rt::nearest(phases().fog_index),
                                .alpha = rt::lerp(thinnest_mist, thickest_mist, breath)});
+  const auto tint = rt::gfx().use(rt::Blend::tint);
+  rt::gfx().fill_rect(covered_area(), gloom);
 }
 
 /// Calls `light` with the top-left corner of every campfire and lit wall torch.
@@ -60,7 +67,7 @@ void for_each_torch(void (*light)(Vec2)) {
     light(fire.position() + campfire_to_torch);
   }
   if (!graphics_controller().torches_lit) return;
-  for (const Cell torch : darkness().torch_buffer) light(corner_of(torch));
+  for (const Cell torch : darkness().torch_buffer) light(corner_of(torch) + cell_to_torch);
 }
 
 void draw_torch_pre(Vec2 corner) {
@@ -69,7 +76,7 @@ void draw_torch_pre(Vec2 corner) {
 
 void draw_torch(Vec2 corner) {
   draw_light(corner + torch_light, torch_glow_scale * phases().candle_scale,
-             phases().candle_glow * torch_glow_strength, colors[Hue::gold]);
+             phases().candle_glow * torch_glow_strength, firelight);
   for (int tick = 0; tick < timing().TF_update; ++tick) {
     if (!risk(2, rt::particles().random())) continue;
     Pburst(psys_above, corner + torch_flame, static_cast<Fx>(graphics_controller().torch));

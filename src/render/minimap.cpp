@@ -19,6 +19,7 @@ namespace {
 constexpr int cells_painted_a_frame = 5;
 constexpr double painter_rest = 10;  // real ticks
 constexpr Cell painter_margin{2, 1};
+constexpr Colour wall_code = Col::cyan;
 constexpr Colour never_painted = rt::rgb(126, 126, 126);
 
 constexpr double window_reach = 13;  // cells from the window's corner to the player
@@ -31,7 +32,7 @@ struct Ink {
 };
 constexpr Ink inks[] = {
     {.code = Col::blue, .shown = Palette::stone_shade},          // ground
-    {.code = Col::cyan, .shown = Palette::stone_edge},           // walls
+    {.code = wall_code, .shown = Palette::stone_edge},           // walls
     {.code = Col::purple, .shown = Palette::violet},             // stairs down
     {.code = Col::green, .shown = Palette::moss_lit},            // stairs up
     {.code = Col::dark_grey, .shown = Col::black},               // pits
@@ -51,7 +52,18 @@ Colour ink_for(Colour code) {
 
 Vec2 pixel_of(Cell cell) { return corner_of(cell) / cell_size; }
 
-void paint(Cell cell) { rt::gfx().draw_point(pixel_of(cell), ink_for(explored().new_grid[cell])); }
+/// Rock that touches nothing but rock. Left dark, it keeps the walls of a revealed map outlines.
+bool buried(Cell cell) {
+  for (const Cell near : Region::around(cell, 1).clipped(whole_floor)) {
+    if (dungeon().mm_grid[near] != wall_code) return false;
+  }
+  return true;
+}
+
+void paint(Cell cell) {
+  const Colour ink = buried(cell) ? Palette::ink : ink_for(explored().new_grid[cell]);
+  rt::gfx().draw_point(pixel_of(cell), ink);
+}
 
 /// The cells of a view centred on the player, and a few more.
 Region painter_reach(Vec2 player) {

@@ -63,11 +63,11 @@ void draw_carried_item() {
 void draw_book() {
   constexpr Vec2 corner{26.625, 21};
   constexpr double scale = 0.75;
-  constexpr std::array<Vec2, 2> page_corners{{{45, 28}, {104, 28}}};
+  constexpr std::array<Vec2, 2> page_corners{{{45, 28}, {107, 28}}};
   constexpr Vec2 text_scale{0.12, 0.16};
   constexpr Colour ink = rt::rgb(30, 30, 70);
   // In font pixels, so that the pages break alike in every window.
-  constexpr double page_width = 440;
+  constexpr double page_width = 420;
   constexpr double line_pitch = 40;
 
   const Display& d = display();
@@ -146,8 +146,8 @@ void Draw_Overscreen(const player* hero) {
   if (hero != nullptr) draw_sanity_overlay(*hero);
   PS(psys_HUD).draw();
   draw_tutorial();
-  Draw_HUD_Text();
   if (playing) draw_half_screen_arrows();
+  Draw_HUD_Text();
 }
 
 }  // namespace
