@@ -92,12 +92,18 @@ void PAugment(Fx type, const TypeChanges& changes) {
 }
 
 void Pburst(Psys system, const BurstArea& area, Fx type, double count, const TypeChanges& changes) {
-  if (PST.contains(type) && !fired_by_unseen_creature()) fire(system, {area, type, count, changes});
+  if (PST.contains(type) && !fired_by_unseen_creature())
+    fire(system, {area, type, count, changes, effect_random()});
 }
 
 void replay_decals() {
+  const rt::Random before = effect_random();
   const std::vector<Decals::Burst> recorded = std::exchange(decals().SurfPartCache, {});
-  for (auto burst = recorded.rbegin(); burst != recorded.rend(); ++burst) fire(psys_surf, *burst);
+  for (auto burst = recorded.rbegin(); burst != recorded.rend(); ++burst) {
+    effect_random() = burst->chance;
+    fire(psys_surf, *burst);
+  }
+  effect_random() = before;
 }
 
 void line_blast(Vec2 from, double angle, double distance) {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "effects/particle_types.h"
 #include "runtime/particles/emitter.h"
+#include "runtime/random.h"
 
 namespace rt {
 class ParticleSystem;
@@ -65,6 +66,7 @@ struct Decals {
     Fx type;
     double count;
     TypeChanges changes;
+    rt::Random chance;  ///< the generator as it stood, so that a replay scatters alike
   };
   std::vector<Burst> SurfPartCache;
 };

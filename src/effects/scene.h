@@ -61,7 +61,6 @@ struct HudState {
 
   bool show_boss_health = false;
   double boss_health = 100;
-  double last_health = 100;
   double tut_begin = 1;  ///< the tutorial hint's opacity
   bool show_fps = false;
 

@@ -36,7 +36,7 @@ constexpr Colour firelight = rt::mix(colors[Hue::gold], Col::red, 0.42);
 constexpr Vec2 torch_light{7, 8};
 constexpr Vec2 torch_flame{8, 9};
 constexpr Vec2 campfire_to_torch{-8, -6};
-constexpr Vec2 cell_to_torch{0, 6};  // it hangs on the wall's face
+constexpr Vec2 down_to_the_face{0, 6};
 
 constexpr int scan_margin = 2;  // cells
 
@@ -67,7 +67,11 @@ void for_each_torch(void (*light)(Vec2)) {
     light(fire.position() + campfire_to_torch);
   }
   if (!graphics_controller().torches_lit) return;
-  for (const Cell torch : darkness().torch_buffer) light(corner_of(torch) + cell_to_torch);
+  for (const Cell torch : darkness().torch_buffer) {
+    const Cell below = held_to_floor(torch + side_steps[Side::down]);
+    const bool face_shows = dungeon().tiles[Layer::wall][below] == Tile::none;
+    light(corner_of(torch) + (face_shows ? down_to_the_face : Vec2{}));
+  }
 }
 
 void draw_torch_pre(Vec2 corner) {

@@ -1,5 +1,7 @@
 // The drawing passes' rules, on small hand-made floors and without a window.
 
+#include <set>
+
 #include "actors/creatures/offscreen.h"
 #include "asset_numbers.h"
 #include "core/dungeon.h"
@@ -20,6 +22,7 @@
 #include "render/surfaces.h"
 #include "render/tile_table.h"
 #include "runtime/graphics/tiles.h"
+#include "runtime/particles/particles.h"
 #include "runtime/world/world.h"
 
 namespace mv {
@@ -218,6 +221,22 @@ TEST_F(HandMadeFloor, SurfacesAreSizedByTheSettingAndMadeOnlyInFocus) {
   EXPECT_FALSE(surfaces().surf.exists());
   EXPECT_FALSE(decal_layer().background.exists());
   EXPECT_TRUE(hud().inv_surf_refresh);
+}
+
+TEST_F(HandMadeFloor, ReplayedDecalsFallWhereTheyFellBefore) {
+  const auto landings = [] {
+    std::set<double> found;
+    for (const rt::Particle& particle : PS(psys_surf).particles())
+      found.insert(particle.position.x);
+    PS(psys_surf).clear_particles();
+    return found;
+  };
+  for (const double x : {0, 100}) Pburst(psys_surf, Rect{x, 0, x + 50, 50}, Fx::flame_lick, 3);
+  const std::set<double> first = landings();
+  ASSERT_EQ(first.size(), 6U);
+  replay_decals();
+  EXPECT_EQ(landings(), first);
+  EXPECT_EQ(decals().SurfPartCache.size(), 2U);
 }
 
 TEST_F(HandMadeFloor, GaugesNeverShowAFrameBeyondTheirEnds) {

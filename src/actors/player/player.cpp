@@ -61,7 +61,6 @@ void player::on_create() {
   mask_index = Spr::player_mask;
   crazy_moves = rrandom(360);
   aiming().last_dir = rt::rng().real(360);
-  hud().last_health = Estat[Stat::health];
   // The record does not hold it, so whoever died of madness would die again on every return.
   if (character().sanity < 0) character().sanity = Character::full_sanity;
 

@@ -36,12 +36,12 @@ void draw_bar(double share, Vec2 at, Colour colour, double opacity) {
 
 /// How far the heart stands from its place this frame, in HUD units.
 Vec2 shake_heart(double health) {
-  auto& [heartshake, heart_direction] = heart_shake();
-  if (const double lost = hud().last_health - health; lost > 0) {
+  auto& [last_health, heartshake, heart_direction] = heart_shake();
+  if (const double lost = last_health - health; lost > 0) {
     heartshake += lost;
     heart_direction = rt::particles().random().whole(360);
   }
-  hud().last_health = health;
+  last_health = health;
 
   heartshake = dlerp(heartshake, 0, shake_decay, inde_time_factor());
   if (heartshake < least_shake) heartshake = 0;

@@ -13,7 +13,8 @@ inline constexpr double full_health = 100;
 
 /// The heart jolts when health is lost.
 struct HeartShake {
-  double heartshake = 0;  ///< HUD units
+  double last_health = 0;  ///< so that arriving hurt on a floor is no jolt
+  double heartshake = 0;   ///< HUD units
   double heart_direction = 0;
 };
 inline HeartShake& heart_shake() { return floor_state<HeartShake>(); }
