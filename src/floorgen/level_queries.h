@@ -24,10 +24,13 @@ constexpr bool is_stairs(int code) {
 /// Where the player stands on arriving by the given stairs; none when the level lacks them.
 std::optional<Cell> landing_of(const GridArray& level, rt::ObjectId stairs);
 
-/// Blocked wherever there is no ground.
-rt::PathGrid mp_grid_create_room(const GridArray& level);
 /// Blocked wherever the layer is not 0.
 rt::PathGrid blocked_by(const Grid<int>& layer);
+/// Blocked wherever the layer is 0.
+rt::PathGrid only_through(const Grid<int>& layer);
+inline rt::PathGrid mp_grid_create_room(const GridArray& level) {
+  return only_through(level[Layer::ground]);
+}
 
 /// Whether the cell has walls on two opposite sides and open cells on the other two.
 bool can_door_place(const GridArray& level, Cell cell);
