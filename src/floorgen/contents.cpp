@@ -58,7 +58,7 @@ Spawns spawns_for(FloorPlan& plan, std::string_view name, const room_type_record
   return {.codes = {kind.Entity_Type}, .density = kind.Entity_Sparcity};
 }
 
-/// Rounded up, but not by the error in a product such as 30 x 0.1.
+/// Rounded up, but not by the rounding error of a product that should be whole.
 std::size_t share_of(const std::vector<Cell>& cells, double share) {
   constexpr double rounding_error = 1e-9;
   return static_cast<std::size_t>(std::ceil(cells.size() * share - rounding_error));
@@ -86,16 +86,22 @@ void place_objects(FloorPlan& plan, const std::vector<Cell>& cells, const room_t
   }
 }
 
-void RS_Graveyard(FloorPlan& plan, const Room& room) {
+/// The frame of a room script: visits the cells from the bottom-right to the top-left.
+template <class Visit>
+void Basic_Room_Script(const Room& room, Visit visit) {
   const std::vector<Cell> cells = room.cells();
-  for (const Cell cell : std::views::reverse(cells)) {
-    if (plan.objects()[cell] == code_of(Obj::tombstone)) continue;
+  for (const Cell cell : std::views::reverse(cells)) visit(cell);
+}
+
+void RS_Graveyard(FloorPlan& plan, const Room& room) {
+  Basic_Room_Script(room, [&](Cell cell) {
+    if (plan.objects()[cell] == code_of(Obj::tombstone)) return;
     if (risk(grave_odds, plan.random)) {
       plan.decorations()[cell] = Tile::grave;
     } else if (risk(graveyard_grass_odds, plan.random)) {
       plan.objects()[cell] = code_of(Obj::cave_grass);
     }
-  }
+  });
 }
 
 /// A chest on a patch of fine floor, in the middle of the room or else beside the middle.
