@@ -32,24 +32,24 @@ constexpr Colour mix(Colour from, Colour to, double share) {
 }
 
 namespace Col {
-inline constexpr Colour black = rgb(0, 0, 0);            // 0
-inline constexpr Colour dark_grey = rgb(64, 64, 64);     // 4210752
-inline constexpr Colour grey = rgb(128, 128, 128);       // 8421504
-inline constexpr Colour light_grey = rgb(192, 192, 192); // 12632256
-inline constexpr Colour white = rgb(255, 255, 255);      // 16777215
-inline constexpr Colour red = rgb(255, 0, 0);            // 255
-inline constexpr Colour maroon = rgb(128, 0, 0);         // 128
-inline constexpr Colour orange = rgb(255, 160, 64);      // 4235519
-inline constexpr Colour yellow = rgb(255, 255, 0);       // 65535
-inline constexpr Colour olive = rgb(128, 128, 0);        // 32896
-inline constexpr Colour lime = rgb(0, 255, 0);           // 65280
-inline constexpr Colour green = rgb(0, 128, 0);          // 32768
-inline constexpr Colour cyan = rgb(0, 255, 255);         // 16776960
-inline constexpr Colour teal = rgb(0, 128, 128);         // 8421376
-inline constexpr Colour blue = rgb(0, 0, 255);           // 16711680
-inline constexpr Colour navy = rgb(0, 0, 128);           // 8388608
-inline constexpr Colour magenta = rgb(255, 0, 255);      // 16711935
-inline constexpr Colour purple = rgb(128, 0, 128);       // 8388736
+inline constexpr Colour black = rgb(0, 0, 0);             // 0
+inline constexpr Colour dark_grey = rgb(64, 64, 64);      // 4210752
+inline constexpr Colour grey = rgb(128, 128, 128);        // 8421504
+inline constexpr Colour light_grey = rgb(192, 192, 192);  // 12632256
+inline constexpr Colour white = rgb(255, 255, 255);       // 16777215
+inline constexpr Colour red = rgb(255, 0, 0);             // 255
+inline constexpr Colour maroon = rgb(128, 0, 0);          // 128
+inline constexpr Colour orange = rgb(255, 160, 64);       // 4235519
+inline constexpr Colour yellow = rgb(255, 255, 0);        // 65535
+inline constexpr Colour olive = rgb(128, 128, 0);         // 32896
+inline constexpr Colour lime = rgb(0, 255, 0);            // 65280
+inline constexpr Colour green = rgb(0, 128, 0);           // 32768
+inline constexpr Colour cyan = rgb(0, 255, 255);          // 16776960
+inline constexpr Colour teal = rgb(0, 128, 128);          // 8421376
+inline constexpr Colour blue = rgb(0, 0, 255);            // 16711680
+inline constexpr Colour navy = rgb(0, 0, 128);            // 8388608
+inline constexpr Colour magenta = rgb(255, 0, 255);       // 16711935
+inline constexpr Colour purple = rgb(128, 0, 128);        // 8388736
 }  // namespace Col
 
 constexpr Colour darkened(Colour colour, double share) { return mix(colour, Col::black, share); }

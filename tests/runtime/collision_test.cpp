@@ -163,12 +163,12 @@ TEST_F(CollisionTest, BouncesReflectOffTheFace) {
     double direction;
     double rebound;
   } cases[] = {
-      {{150, 80}, {154, 80}, 30, 150},  // about to hit
-      {{152, 84}, {159, 80}, 30, 150},  // inside already
-      {{80, 24}, {80, 21}, 120, 240},   // the ceiling
-      {{152, 24}, {155, 21}, 45, 225},  // a corner
+      {{150, 80}, {154, 80}, 30, 150},   // about to hit
+      {{152, 84}, {159, 80}, 30, 150},   // inside already
+      {{80, 24}, {80, 21}, 120, 240},    // the ceiling
+      {{152, 24}, {155, 21}, 45, 225},   // a corner
       {{159, 80}, {159, 80}, 170, 170},  // stuck, but leaving
-      {{80, 80}, {80, 80}, 30, 30},     // in the open
+      {{80, 80}, {80, 80}, 30, 30},      // in the open
   };
   for (const auto& c : cases) {
     Crate& ball = spawn<Crate>(c.at);

@@ -43,10 +43,10 @@ TEST(TextForm, GivesEverythingBackAndNoticesTruncation) {
 }
 
 TEST(TextForm, RefusesHostileText) {
-  for (const char* text : {"L99999999999999,", "L-1,", "L1,1x,", "L1,9:a", "L1,2:%4", "L1,3:%zz",
-                           "L1,1:\n", "L2,2*0,", "M2,1,1,1,2,", "M1,nan,1,", "G9999,9999,99980001*0,",
-                           "G4294967296,4294967296,", "G1,2,3*0,", "G1,2,0*0,2*0,", "G1,2,2*1:a",
-                           "P1,nan,1,", "P2,2,,1,,"}) {
+  for (const char* text :
+       {"L99999999999999,", "L-1,", "L1,1x,", "L1,9:a", "L1,2:%4", "L1,3:%zz", "L1,1:\n", "L2,2*0,",
+        "M2,1,1,1,2,", "M1,nan,1,", "G9999,9999,99980001*0,", "G4294967296,4294967296,",
+        "G1,2,3*0,", "G1,2,0*0,2*0,", "G1,2,2*1:a", "P1,nan,1,", "P2,2,,1,,"}) {
     EXPECT_FALSE(list_from_text(text) || map_from_text(text) || grid_from_text(text) ||
                  priority_queue_from_text(text))
         << text;

@@ -58,7 +58,8 @@ TEST(Particles, EmittersFillTheirShapeByTheirDistribution) {
       const EmitterRegion region{{0, 30, 40, 10}, shape.first, distribution};
       double outer = 0;
       for (int i = 0; i < 2000; ++i) {
-        const double reach = shape.second((region.random_point(random) - Vec2{20, 20}) / Vec2{20, 10});
+        const double reach =
+            shape.second((region.random_point(random) - Vec2{20, 20}) / Vec2{20, 10});
         EXPECT_LE(reach, 1 + 1e-9);
         outer += reach > 0.5;
       }

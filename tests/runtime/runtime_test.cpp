@@ -90,9 +90,9 @@ TEST(Runtime, ALiftedCapWaitsForTheDisplayExceptWhileLoading) {
     bool loading;
     int rate;
   } cases[] = {
-      {144, 60, false, 60},    {60, 30, true, 30},     {75, 9999, false, 75},
-      {{}, 9999, false, 60},   {60, 9999, true, 9999}, {{}, 9999, true, 9999},
-      {60, 60, false, 60},     {50, 60, false, 50},    {{}, 0, false, 1},
+      {144, 60, false, 60},  {60, 30, true, 30},     {75, 9999, false, 75},
+      {{}, 9999, false, 60}, {60, 9999, true, 9999}, {{}, 9999, true, 9999},
+      {60, 60, false, 60},   {50, 60, false, 50},    {{}, 0, false, 1},
   };
   for (const auto& [display, cap, loading, rate] : cases) {
     Pacer pacer(std::nullopt, display);
@@ -108,7 +108,8 @@ TEST(Runtime, ANumberPromptFallsBackOnItsSuggestionAndAFatalErrorIsShown) {
   for (const char* typed : {"-12", "12 goblins", "99999999999"}) {
     runtime.scripted_dialogs().answer(typed);
   }
-  for (const int expected : {-12, 5, 5, 5}) EXPECT_EQ(host().dialogs().ask_number("?", 5), expected);
+  for (const int expected : {-12, 5, 5, 5})
+    EXPECT_EQ(host().dialogs().ask_number("?", 5), expected);
 
   EXPECT_THROW(fatal_error("Broken."), FatalError);
   EXPECT_THAT(runtime.scripted_dialogs().messages(), ElementsAre("Broken."));

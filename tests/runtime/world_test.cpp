@@ -230,15 +230,17 @@ TEST_F(WorldTest, TheGameEndsOnce) {
 
 class WorldPixelsTest : public WorldTest {
  protected:
-  WorldPixelsTest() : WorldTest({.window = WindowSize{160, 96}, .video = VideoBackend::offscreen}) {}
+  WorldPixelsTest()
+      : WorldTest({.window = WindowSize{160, 96}, .video = VideoBackend::offscreen}) {}
 };
 
 TEST_F(WorldPixelsTest, TilesInstancesAndParticlesInterleaveInTheViewsSurface) {
   const OwnedSprite red = sprites().make(Image(4, 1, {255, 0, 0, 255}));
   const OwnedSprite blue = sprites().make(Image(4, 1, {0, 0, 255, 255}));
   const Surface surface = gfx().make_surface(10, 2);
-  world().goto_room(world().add_room(
-      {.view = {.position = {10, 0}, .size = {5, 1}, .surface = &surface}, .background = Col::grey}));
+  world().goto_room(
+      world().add_room({.view = {.position = {10, 0}, .size = {5, 1}, .surface = &surface},
+                        .background = Col::grey}));
 
   spawn(stone, {10, 0}).sprite_index = red.id();
   gfx().tiles().add({.sheet = blue.id(), .part = {0, 0, 4, 1}, .at = {10, 0}, .depth = 1});

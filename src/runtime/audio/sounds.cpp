@@ -22,7 +22,8 @@ Sounds load_sounds(const std::filesystem::path& assets) {
           .streamed = entry.at("kind") == "music"};
     }
   } catch (const nlohmann::json::exception&) {
-    throw StartupError(fmt::format("The list of sounds, {}, is missing or damaged.", index.string()));
+    throw StartupError(
+        fmt::format("The list of sounds, {}, is missing or damaged.", index.string()));
   }
   for (const auto& [id, sound] : sounds) {
     if (!file_exists(sound.file)) {

@@ -20,7 +20,9 @@ namespace {
 constexpr double seed_limit = 0x1p31;
 constexpr double milliseconds_a_second = 1000;
 
-std::int64_t draw_seed(Random& random) { return static_cast<std::int64_t>(random.real(seed_limit)); }
+std::int64_t draw_seed(Random& random) {
+  return static_cast<std::int64_t>(random.real(seed_limit));
+}
 
 std::int64_t unpredictable_seed() {
   Random random(std::random_device{}());

@@ -99,7 +99,7 @@ Window::~Window() = default;
 
 void Window::attach_to_display() {
   SDL_SetWindowMinimumSize(window_.get(), size_.width / shrink_limit, size_.height / shrink_limit);
-  SDL_StopTextInput();  // or a held letter may bring up an input method
+  SDL_StopTextInput();                         // or a held letter may bring up an input method
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads if this fails
   pump_ = std::make_unique<platform::EventPump>(
       window_.get(), Vec2{static_cast<double>(size_.width), static_cast<double>(size_.height)});
