@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/game.h"
+#include "runtime/runtime.h"
+
+namespace mv {
+
+/// The whole game on a runtime of its own: every class bound, every room added, and the start-up
+/// room entered. Run its frames through `runtime()`.
+class Application {
+ public:
+  /// `stay_in_editor` stops at the level editor on the way to the title. Throws `rt::StartupError`.
+  explicit Application(const rt::RuntimeOptions& options, bool stay_in_editor = false);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  rt::Runtime& runtime() { return runtime_; }
+
+ private:
+  rt::Runtime runtime_;
+  Game game_;
+};
+
+}  // namespace mv
