@@ -1,0 +1,41 @@
+#include <nlohmann/json.hpp>
+
+#include "app/application.h"
+#include "floorgen/generator.h"
+#include "lab/commands.h"
+#include "lab/report.h"
+
+namespace lab {
+namespace {
+
+struct Generated {
+  mv::GridArray layers;
+  int attempts = 1;
+};
+
+Generated generate(const FloorsRequest& request, std::int64_t seed) {
+  if (request.generator != "main") throw UsageError("there is no generator " + request.generator);
+  mv::FloorPlan plan = mv::generate_floor({.seed = seed, .floor_level = request.floor});
+  return {std::move(plan.R_grid), plan.attempt};
+}
+
+Json rows_of(const mv::Grid<int>& layer) {
+  Json rows;
+  for (const mv::Cell cell : layer.bounds()) rows[cell.y][cell.x] = layer[cell];
+  return rows;
+}
+
+}  // namespace
+
+void print_floors(const FloorsRequest& request) {
+  const mv::Application game(bench_options(rt::VideoBackend::none));
+  for (std::int64_t seed = request.seed; seed < request.seed + request.count; ++seed) {
+    const Generated floor = generate(request, seed);
+    if (request.quiet) continue;
+    Json layers;
+    for (const mv::Grid<int>& layer : floor.layers) layers.push_back(rows_of(layer));
+    print({{"seed", seed}, {"floor", request.floor}, {"attempts", floor.attempts}, {"layers", layers}});
+  }
+}
+
+}  // namespace lab
