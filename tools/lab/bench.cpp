@@ -1,5 +1,7 @@
 // `morvane-lab bench`: the figures that the game's speed is judged by.
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,7 +33,8 @@ template <class Work>
 double milliseconds_of(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 double mean(const Samples& samples) {
@@ -70,8 +73,8 @@ class Measured {
     return options;
   }
 
-  std::filesystem::path folder_ = std::filesystem::absolute(fmt::format(
-      "morvane-bench-{}", std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::path folder_ = std::filesystem::absolute(
+      fmt::format("morvane-bench-{}", std::chrono::steady_clock::now().time_since_epoch().count()));
 
  public:
   Driver game;
@@ -116,10 +119,12 @@ void measure_drawing(Json& figures) {
     fence.pixel({});
   };
   Samples draw_calls;
-  figures["frame_ms"] = percentile(time_play(game, 600, [&] {
-                                     finish();
-                                     draw_calls.push_back(rt::gfx().draw_calls());
-                                   }), 50);
+  figures["frame_ms"] = percentile(time_play(game, 600,
+                                             [&] {
+                                               finish();
+                                               draw_calls.push_back(rt::gfx().draw_calls());
+                                             }),
+                                   50);
   figures["draw_calls"] = static_cast<int>(percentile(draw_calls, 50));
 
   constexpr int passes = 10;
@@ -130,7 +135,8 @@ void measure_drawing(Json& figures) {
     blits.push_back(milliseconds_of([&] {
                       for (int pass = 0; pass < passes; ++pass) rt::gfx().draw_surface(picture);
                       finish();
-                    }) / passes);
+                    }) /
+                    passes);
   }
   figures["blit_ms"] = percentile(blits, 50);
 }

@@ -34,7 +34,10 @@ void print_floors(const FloorsRequest& request) {
     if (request.quiet) continue;
     Json layers;
     for (const mv::Grid<int>& layer : floor.layers) layers.push_back(rows_of(layer));
-    print({{"seed", seed}, {"floor", request.floor}, {"attempts", floor.attempts}, {"layers", layers}});
+    print({{"seed", seed},
+           {"floor", request.floor},
+           {"attempts", floor.attempts},
+           {"layers", layers}});
   }
 }
 

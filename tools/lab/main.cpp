@@ -45,7 +45,8 @@ void add_play(CLI::App& bench) {
   };
   const auto flags = std::make_shared<Flags>();
   CLI::App* command = bench.add_subcommand("play", "Play a script");
-  command->add_option("script", flags->request.script, "A file, or - for standard input")->required();
+  command->add_option("script", flags->request.script, "A file, or - for standard input")
+      ->required();
   command->add_option("--seed", flags->seed, "The run seed of a new character");
   command->add_option("--os", flags->os, "The system that the game sees");
   command->add_flag("--editor", flags->request.editor, "Stay in the level editor");
@@ -84,7 +85,8 @@ void add_sheets(CLI::App& bench) {
 int run(int argc, char** argv) {
   CLI::App bench("Morvane's test bench", "morvane-lab");
   bench.require_subcommand(1);
-  bench.add_subcommand("catalog", "List objects, sprites, sounds and items")->callback(print_catalog);
+  bench.add_subcommand("catalog", "List objects, sprites, sounds and items")
+      ->callback(print_catalog);
   bench.add_subcommand("bench", "Measure the game's speed and memory")->callback(run_benchmarks);
   add_floors(bench);
   add_play(bench);

@@ -168,7 +168,8 @@ void Robot::get_unstuck() {
 
 /// Drags things about the bag, and now and then out of it, which drops or reads them.
 void Robot::rummage() {
-  const Rect bag = Rect::at(PCD(Gui::panel_x, Gui::panel_y), PCD(Gui::panel_width, Gui::panel_height));
+  const Rect bag =
+      Rect::at(PCD(Gui::panel_x, Gui::panel_y), PCD(Gui::panel_width, Gui::panel_height));
   walk({});
   tap(Key::e);
   for (int moves = random_.whole(2, 12); moves > 0; --moves) {

@@ -1,5 +1,7 @@
 // `morvane-lab play`: one command a line. docs/lab.md lists them.
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -121,7 +123,8 @@ void give(Driver& /*game*/, ScriptLine& line) {
 
 void stat(Driver& /*game*/, ScriptLine& line) {
   const int slot = line.whole();
-  if (slot < 0 || slot >= mv::stat_count) throw UsageError(fmt::format("there is no stat {}", slot));
+  if (slot < 0 || slot >= mv::stat_count)
+    throw UsageError(fmt::format("there is no stat {}", slot));
   rt::Map slots;
   mv::stats_to_map(hero().Estat, slots);
   slots[slot] = as_value(line.word());
@@ -131,7 +134,8 @@ void stat(Driver& /*game*/, ScriptLine& line) {
 void shot(Driver& /*game*/, ScriptLine& line) {
   const std::string_view name = line.rest();
   if (name.empty() || !rt::gfx().draws()) throw UsageError("a shot needs a name, and no --blind");
-  if (!rt::save_png(rt::gfx().screenshot(), name)) throw Failure(fmt::format("cannot write {}", name));
+  if (!rt::save_png(rt::gfx().screenshot(), name))
+    throw Failure(fmt::format("cannot write {}", name));
 }
 
 void state(Driver& /*game*/, ScriptLine& /*line*/) { print(game_state()); }
@@ -165,7 +169,8 @@ void expect(Driver& /*game*/, ScriptLine& line) {
     const Json wanted = Json::parse(line.rest());
     const Json found = look_up(path);
     if (compare(found, sign, wanted)) return;
-    throw Failure(fmt::format("expected {} {} {}, found {}", path, sign, wanted.dump(), found.dump()));
+    throw Failure(
+        fmt::format("expected {} {} {}, found {}", path, sign, wanted.dump(), found.dump()));
   } catch (const Json::exception& error) {
     throw UsageError(error.what());
   }
@@ -173,12 +178,24 @@ void expect(Driver& /*game*/, ScriptLine& line) {
 
 void run_line(Driver& game, ScriptLine line) {
   if (line.done()) return;
-  const auto command = one_of<void (*)(Driver&, ScriptLine&)>(
-      line.word(), "command",
-      {{"wait", wait}, {"until", until}, {"start", start}, {"key", key}, {"pointer", pointer},
-       {"click", click}, {"wheel", wheel}, {"touch", touch}, {"pad", pad}, {"focus", focus},
-       {"answer", answer}, {"spawn", spawn}, {"give", give}, {"stat", stat}, {"shot", shot},
-       {"state", state}, {"expect", expect}});
+  const auto command = one_of<void (*)(Driver&, ScriptLine&)>(line.word(), "command",
+                                                              {{"wait", wait},
+                                                               {"until", until},
+                                                               {"start", start},
+                                                               {"key", key},
+                                                               {"pointer", pointer},
+                                                               {"click", click},
+                                                               {"wheel", wheel},
+                                                               {"touch", touch},
+                                                               {"pad", pad},
+                                                               {"focus", focus},
+                                                               {"answer", answer},
+                                                               {"spawn", spawn},
+                                                               {"give", give},
+                                                               {"stat", stat},
+                                                               {"shot", shot},
+                                                               {"state", state},
+                                                               {"expect", expect}});
   command(game, line);
   if (!line.done()) throw UsageError(fmt::format("\"{}\" is too much", line.rest()));
   game.wait(0);

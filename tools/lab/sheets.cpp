@@ -32,15 +32,19 @@ double zoom_for(const rt::Sprite& sprite) {
 /// Sets sprites in rows, and starts a new page when one is full.
 class Pages {
  public:
-  explicit Pages(std::filesystem::path folder) : folder_(std::move(folder)) { page_.clear(paper, 1); }
+  explicit Pages(std::filesystem::path folder) : folder_(std::move(folder)) {
+    page_.clear(paper, 1);
+  }
 
   void add(rt::SpriteId id) {
     const rt::Sprite& sprite = rt::sprites()[id];
     const std::string label = fmt::format("{} {}", rt::number_of(id), sprite.name);
     const Vec2 frame = sprite.size() * zoom_for(sprite);
     const double pitch = frame.x + frame_gap;
-    const int shown = std::min(sprite.frame_count(), rt::floor_int((page_size.x - 2 * margin) / pitch));
-    const Vec2 corner = claim({std::max(shown * pitch, gfx().text_size(label, pen_).x), label_height + frame.y});
+    const int shown =
+        std::min(sprite.frame_count(), rt::floor_int((page_size.x - 2 * margin) / pitch));
+    const Vec2 corner =
+        claim({std::max(shown * pitch, gfx().text_size(label, pen_).x), label_height + frame.y});
 
     const auto target = gfx().target(page_);
     {
