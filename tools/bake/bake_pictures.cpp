@@ -77,6 +77,21 @@ Json index_entry(const NumberedAsset& asset, const Art& art, const std::vector<P
           {"frames", frames}};
 }
 
+void write_png(const Picture& picture, const fs::path& file) {
+  constexpr int channels = sizeof(Rgba);
+  if (!stbi_write_png(file.c_str(), picture.width(), picture.height(), channels,
+                      picture.pixels().data(), picture.width() * channels)) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+/// For the desktop's menu and the window's frame.
+void write_icon(PxLibrary& library, const fs::path& output) {
+  constexpr int enlargement = 8;
+  const Art icon = enlarged(library.art("app_icon", {.place = "assets/sprites"}), enlargement);
+  write_png(icon.frames.front(), output / "icon.png");
+}
+
 std::string page_name(std::size_t page) { return fmt::format("atlas_{}.png", page); }
 
 /// Returns the names of the files, having removed any pages left by a larger bake.
@@ -85,11 +100,7 @@ Json write_pages(const std::vector<Picture>& pages, const fs::path& output) {
   Json names = Json::array();
   for (const Picture& page : pages) {
     const fs::path file = output / page_name(names.size());
-    constexpr int channels = sizeof(Rgba);
-    if (!stbi_write_png(file.c_str(), page.width(), page.height(), channels, page.pixels().data(),
-                        page.width() * channels)) {
-      throw std::runtime_error("cannot write " + file.string());
-    }
+    write_png(page, file);
     names.push_back(file.filename().string());
   }
   std::size_t stale = pages.size();
@@ -109,16 +120,17 @@ void bake_pictures(const fs::path& sources, const fs::path& output) {
   ArtByName sprites = draw_sprites(library, numbering);
   add_painted(sprites, palette, library, numbering);
 
-  const Numbering present = with_sources(
-      numbering, [&](const NumberedAsset& asset) { return sprites.contains(asset.name); });
+  require_sources(numbering,
+                  [&](const NumberedAsset& asset) { return sprites.contains(asset.name); });
   std::vector<const Art*> art;
-  for (const NumberedAsset& asset : present) art.push_back(&sprites.at(asset.name));
+  for (const NumberedAsset& asset : numbering) art.push_back(&sprites.at(asset.name));
   const Atlases atlases = pack_atlases(art);
 
   Json index = {{"atlases", write_pages(atlases.pages, output)}, {"sprites", Json::array()}};
-  for (std::size_t at = 0; at < present.size(); ++at) {
-    index["sprites"].push_back(index_entry(present[at], *art[at], atlases.placements[at]));
+  for (std::size_t at = 0; at < numbering.size(); ++at) {
+    index["sprites"].push_back(index_entry(numbering[at], *art[at], atlases.placements[at]));
   }
+  write_icon(library, output);
   write_file(output / "sprites.json", index.dump());
 }
 

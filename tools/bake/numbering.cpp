@@ -60,22 +60,11 @@ std::string numbers_header(const Numbering& sprites, const Numbering& sounds) {
          constants("Spr", "rt::SpriteId", sprites) + constants("Snd", "rt::SoundId", sounds);
 }
 
-Numbering with_sources(const Numbering& assets,
-                       const std::function<bool(const NumberedAsset&)>& has_source) {
-  Numbering present;
-  std::string missing;
+void require_sources(const Numbering& assets,
+                     const std::function<bool(const NumberedAsset&)>& has_source) {
   for (const NumberedAsset& asset : assets) {
-    if (has_source(asset)) {
-      present.push_back(asset);
-    } else {
-      missing += " " + asset.name;
-    }
+    if (!has_source(asset)) asset.line.fail(fmt::format("'{}' has no source", asset.name));
   }
-  if (!missing.empty()) {
-    fmt::print(stderr, "warning: {} without a source:{}\n", assets.size() - present.size(),
-               missing);
-  }
-  return present;
 }
 
 }  // namespace bake

@@ -24,8 +24,8 @@ Numbering parse_sound_numbers(const Lines& lines);
 /// The text of asset_numbers.h.
 std::string numbers_header(const Numbering& sprites, const Numbering& sounds);
 
-/// The assets that have a source; the others are named in a warning.
-Numbering with_sources(const Numbering& assets,
-                       const std::function<bool(const NumberedAsset&)>& has_source);
+/// Fails at the first asset that is numbered but neither drawn nor written.
+void require_sources(const Numbering& assets,
+                     const std::function<bool(const NumberedAsset&)>& has_source);
 
 }  // namespace bake

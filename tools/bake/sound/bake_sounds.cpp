@@ -81,19 +81,20 @@ void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job)
 }  // namespace
 
 void bake_sounds(const fs::path& folder, const fs::path& output) {
-  const Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
+  Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
   const SoundSources sources = read_sources(folder, numbering);
-  Numbering present = with_sources(numbering, [&](const NumberedAsset& sound) {
+  require_sources(numbering, [&](const NumberedAsset& sound) {
     return sources.recipes.contains(sound.name) || sources.scores.contains(sound.name);
   });
-  std::ranges::stable_partition(present, is_music);  // the slow ones start first
+  std::ranges::stable_partition(numbering, is_music);  // the slow ones start first
 
   fs::remove(output / "sounds.json");
   fs::remove_all(output / "sounds");
   fs::create_directories(output / "sounds");
-  std::vector<Json> entries(present.size());
-  in_parallel(present.size(),
-              [&](std::size_t index) { entries[index] = render(present[index], sources, output); });
+  std::vector<Json> entries(numbering.size());
+  in_parallel(numbering.size(), [&](std::size_t index) {
+    entries[index] = render(numbering[index], sources, output);
+  });
   std::ranges::sort(entries, {}, [](const Json& entry) { return entry["number"].get<int>(); });
   write_file(output / "sounds.json", Json{{"sounds", entries}}.dump());
 }
