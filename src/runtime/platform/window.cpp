@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "runtime/image.h"
 #include "runtime/platform/event_pump.h"
 #include "runtime/platform/system.h"
 #include "runtime/startup_error.h"
@@ -47,6 +48,17 @@ SDL_Window* open_window(const RuntimeOptions& options, WindowSize size) {
   }
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           size.width, size.height, flags);
+}
+
+void show_icon(SDL_Window* window, const std::filesystem::path& file) {
+  std::optional<Image> icon = load_png(file);
+  if (!icon) return;
+  constexpr int bytes = sizeof(Pixel);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels().data(), icon->width(), icon->height(),
+                                         bytes * 8, icon->width() * bytes, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 /// Finding no display, SDL quietly settles for a driver that shows nothing.
@@ -92,7 +104,9 @@ Window::Window(const RuntimeOptions& options)
     throw StartupError(
         fmt::format("The game needs OpenGL 3.3, which is not available ({}).", SDL_GetError()));
   }
-  if (options.video == VideoBackend::window) attach_to_display();
+  if (options.video != VideoBackend::window) return;
+  attach_to_display();
+  show_icon(window_.get(), options.assets / "icon.png");
 }
 
 Window::~Window() = default;
