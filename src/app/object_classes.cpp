@@ -1,0 +1,23 @@
+#include "app/object_classes.h"
+
+#include "actors/creatures/bind.h"
+#include "actors/player/bind.h"
+#include "actors/weapons/bind.h"
+#include "core/objects.h"
+#include "effects/popper.h"
+#include "effects/walls.h"
+#include "render/bind.h"
+#include "runtime/world/object_types.h"
+
+namespace mv {
+
+void bind_object_classes(rt::ObjectTypes& types) {
+  types.declare(object_table());
+  types.bind<activate_basic, obstacle_basic, back_controller, solid_basic, popper>();
+  bind_creatures(types);
+  bind_player(types);
+  bind_weapons(types);
+  bind_render(types);
+}
+
+}  // namespace mv

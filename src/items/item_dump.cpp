@@ -1,0 +1,41 @@
+#include "items/item_dump.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "core/text/strings.h"
+#include "items/stored_record.h"
+#include "runtime/files.h"
+#include "runtime/graphics/sprites.h"
+
+namespace mv {
+namespace {
+
+std::string header_of(ItemKey key, const item_record& record) {
+  if (key.is_copy()) return fmt::format("[{}]\n", value_text(key_to_value(key)));
+  const rt::SpriteId sprite = real_item_sprite(key);
+  const std::string name =
+      sprite == rt::SpriteId::none ? record.name : string_normalize(rt::sprites()[sprite].name);
+  return fmt::format("[{}:{}]\n", name, key.number());
+}
+
+}  // namespace
+
+void item_map_dump(const std::filesystem::path& path, const ItemMap& items) {
+  std::string text;
+  for (const auto& [key, record] : items) {
+    if (!key) continue;
+    if (!text.empty()) text += '\n';
+    text += header_of(key, record);
+    for (const auto& [field, value] : record_to_map(record)) {
+      text += fmt::format("{}:{}\n", value_text(field), value_text(value));
+    }
+  }
+  if (!rt::write_file(path, text)) {
+    MV_Error(fmt::format("{} could not be written.", path.string()), Severity::minor);
+  }
+}
+
+}  // namespace mv
