@@ -3,11 +3,15 @@
 #include "actors/creatures/bind.h"
 #include "actors/player/bind.h"
 #include "actors/weapons/bind.h"
+#include "app/controller.h"
+#include "app/debug/debug_objects.h"
 #include "core/objects.h"
+#include "editor/level_editor.h"
 #include "effects/popper.h"
 #include "effects/walls.h"
 #include "render/bind.h"
 #include "runtime/world/object_types.h"
+#include "title/title_screen.h"
 
 namespace mv {
 
@@ -18,6 +22,9 @@ void bind_object_classes(rt::ObjectTypes& types) {
   bind_player(types);
   bind_weapons(types);
   bind_render(types);
+  bind_title(types);
+  bind_editor(types);
+  types.bind<controller, debug_sprite, debugging_point>();
 }
 
 }  // namespace mv

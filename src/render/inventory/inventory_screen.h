@@ -6,6 +6,9 @@
 
 namespace mv {
 
+/// Each step: the pointer's work on the open screen.
+void Inventory_Manage();
+
 /// For the HUD: the whole screen while it is open, else the hotbar.
 void Draw_Inventory();
 /// Paints `inventory_surf` again, and clears `inv_surf_refresh`.

@@ -1,0 +1,29 @@
+#include "app/application.h"
+
+#include <memory>
+
+#include "app/boot.h"
+#include "app/floor_change.h"
+#include "app/object_classes.h"
+#include "editor/level_editor.h"
+#include "runtime/world/object_types.h"
+#include "runtime/world/world.h"
+#include "title/title_screen.h"
+
+namespace mv {
+
+Application::Application(const rt::RuntimeOptions& options, bool stay_in_editor)
+    : runtime_(options) {
+  bind_object_classes(rt::object_types());
+  supply<FloorChanger>(std::make_unique<DungeonFloors>());
+
+  // The dungeon's room is added by the start-up.
+  rt::world().add_room(startup_room());
+  rt::world().add_room(editor_room(stay_in_editor));
+  rt::world().add_room(title_room());
+  rt::world().goto_next_room();
+}
+
+Application::~Application() { runtime_.free_instances(); }
+
+}  // namespace mv

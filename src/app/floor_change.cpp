@@ -1,0 +1,58 @@
+#include "app/floor_change.h"
+
+#include "actors/player/player.h"
+#include "app/teardown.h"
+#include "core/dungeon.h"
+#include "core/explored_code.h"
+#include "core/progress.h"
+#include "runtime/world/world.h"
+#include "title/save_file.h"
+
+namespace mv {
+namespace {
+
+constexpr int first_floor = 1;
+
+int floor_beyond(Exit exit) {
+  const int here = progress().floor_level;
+  if (exit == Exit::stairs_down) return here + 1;
+  return exit == Exit::stairs_up ? here - 1 : here;
+}
+
+bool fit_to_travel() {
+  const player* hero = the_player();
+  return hero != nullptr && !character().player_dead && character().sanity >= 0 &&
+         hero->GS(Stat::health) > 0 && hero->GS(Stat::sanity) >= 0;
+}
+
+}  // namespace
+
+void DungeonFloors::Transition_Player(Exit exit) {
+  // A floor half built or half torn down has no explored map worth storing.
+  if (flow().show_loading || flow().tearing_down) return;
+  const int destination = floor_beyond(exit);
+  if (destination < first_floor || !fit_to_travel()) return;
+
+  Progress& run = progress();
+  run.PLAYERMAP[explored_map_key(run.floor_level)] = convert_nmap(explored().new_grid);
+  run.floor_level = destination;
+  run.last_exit = exit;
+  if (destination > run.max_depth) {
+    run.max_depth = destination;
+    ++run.Saldor;
+  }
+  Save_Game(run.PLAYERMAP);
+  enter_dungeon();
+}
+
+void DungeonFloors::restart_room() {
+  character().sanity = Character::full_sanity;  // the record does not hold it
+  enter_dungeon();
+}
+
+void DungeonFloors::enter_dungeon() {
+  Clean_Memory();
+  rt::world().goto_room(dungeon().Main_Dungeon);
+}
+
+}  // namespace mv
