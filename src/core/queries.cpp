@@ -11,4 +11,9 @@ std::vector<rt::Instance*> collision_rectangle_list(const Rect& area, rt::Object
   return {hits.items().begin(), hits.items().end()};
 }
 
+bool any_within(rt::ObjectId object, Vec2 point, double reach) {
+  const rt::Instance* nearest = rt::nearest_of(object, point);
+  return nearest && distance(point, nearest->position()) < reach;
+}
+
 }  // namespace mv

@@ -13,4 +13,7 @@ std::vector<rt::Instance*> collision_rectangle_list(const Rect& area, rt::Object
                                                     Shape shape,
                                                     const rt::Instance* ignored = nullptr);
 
+/// Whether an instance of a type or its descendants stands nearer than `reach` to a point.
+bool any_within(rt::ObjectId object, Vec2 point, double reach);
+
 }  // namespace mv

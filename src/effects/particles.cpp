@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/chance.h"
+#include "core/display.h"
 #include "core/numbers.h"
 #include "core/objects.h"
 #include "core/timing.h"
@@ -104,6 +105,10 @@ void replay_decals() {
     fire(psys_surf, *burst);
   }
   effect_random() = before;
+}
+
+void shimmer(Vec2 at, Fx haze, int count) {
+  if (!timing().frozen()) Pburst(psys_glass, at * display().room_pixel(), haze, count);
 }
 
 void line_blast(Vec2 from, double angle, double distance) {

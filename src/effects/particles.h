@@ -81,6 +81,8 @@ void particle_system_reset();
 /// Advances the systems by this frame's whole ticks.
 void Particle_Step();
 
+/// Makes the air waver over a room point, unless time stands still.
+void shimmer(Vec2 at, Fx haze = Fx::heat_haze, int count = 1);
 /// Sparks that fly back from the point `distance` along `angle`.
 void line_blast(Vec2 from, double angle, double distance);
 /// One particle in every twelfth degree.

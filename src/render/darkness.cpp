@@ -84,7 +84,7 @@ void draw_torch(Vec2 corner) {
   for (int tick = 0; tick < timing().TF_update; ++tick) {
     if (!risk(2, rt::particles().random())) continue;
     Pburst(psys_above, corner + torch_flame, static_cast<Fx>(graphics_controller().torch));
-    Pburst(psys_glass, (corner + half_cell) * display().room_pixel(), Fx::heat_haze);
+    shimmer(corner + half_cell);
   }
 }
 

@@ -39,10 +39,10 @@ class Arena {
     Define_SSDefine([] {});
     Food_Init();
     Redefine_Treasure_Maps();
-    rt::world().goto_room(rt::world().add_room(
-        {.size = corner_of({room_width_height, room_width_height}),
-         .view = {.position = middle - view_size / 2, .size = view_size},
-         .instances = {{Obj::back_controller}}}));
+    rt::world().goto_room(
+        rt::world().add_room({.size = corner_of({room_width_height, room_width_height}),
+                              .view = {.position = middle - view_size / 2, .size = view_size},
+                              .instances = {{Obj::back_controller}}}));
     for (const Cell cell : whole_floor) {
       if (!whole_floor.grown(-border_depth).contains(cell)) block(cell);
     }

@@ -34,7 +34,8 @@ TEST_F(Creature, StartsFromItsTemplateOrNotAtAll) {
   const int before = rt::count_of(rt::any_object);
   EXPECT_TRUE(spawn(Obj::high_knight).is_gone());
   EXPECT_EQ(rt::count_of(rt::any_object), before) << "it left a soul or loot";
-  EXPECT_THAT(errors().Error_Log, testing::ElementsAre("Init_Stats - Failed to find entity's map."));
+  EXPECT_THAT(errors().Error_Log,
+              testing::ElementsAre("Init_Stats - Failed to find entity's map."));
 }
 
 TEST_F(Creature, DiagonalsLeaveTheFacingAlone) {
@@ -135,7 +136,8 @@ TEST_F(Creature, ACutpurseSpillsExactlyWhatIsLost) {
   for (int cut = 0; cut < 100; ++cut) rob();
   const double left = victim.Estat[Stat::gold];
   EXPECT_TRUE(left >= 0 && left < 1);
-  EXPECT_EQ(rt::count_of(Obj::bronze_coin) * 0.25 + rt::count_of(Obj::silver_coin) * 0.5, 20 - left);
+  EXPECT_EQ(rt::count_of(Obj::bronze_coin) * 0.25 + rt::count_of(Obj::silver_coin) * 0.5,
+            20 - left);
 }
 
 TEST_F(Creature, TheTenthHitInARowIdentifiesAWeaponThatHasARecord) {
@@ -158,6 +160,16 @@ TEST_F(Creature, TheTenthHitInARowIdentifiesAWeaponThatHasARecord) {
   EXPECT_TRUE(get_item_info(sword).known);
   EXPECT_EQ(message_log().message_list.size(), 1U);
   EXPECT_EQ(character().combo, 10);
+}
+
+TEST_F(Creature, OneThatVanishesLeavesNothingBehind) {
+  const int before = rt::count_of(rt::any_object);
+  for (int count = 0; count < 50; ++count) {
+    entity& fallen = dummy(count % 2 == 0 ? Obj::skeleton : Obj::fiend);
+    fallen.show_death = false;
+    fallen.destroy();
+  }
+  EXPECT_EQ(rt::count_of(rt::any_object), before);
 }
 
 TEST_F(Creature, OnlyADeathThatThePlayerHadAPartInCounts) {

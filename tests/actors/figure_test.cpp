@@ -41,7 +41,8 @@ TEST(Sheets, AKindHasOneSheetForEachPaletteWithThatPalettesSkin) {
 
 TEST(Sheets, WornItemsChangeThePlayersLook) {
   const Arena arena;
-  const rt::Map record = {{"Body", rt::number_of(Spr::plain_garment_spr)}, {"Feet", Col::white.bgr}};
+  const rt::Map record = {{"Body", rt::number_of(Spr::plain_garment_spr)},
+                          {"Feet", Col::white.bgr}};
   const rt::Image bare = player_surf_create(record);
   for (const auto& [key, item] : item_map()) {
     const std::optional<Cell> cell = worn_cell(item.type);

@@ -76,8 +76,8 @@ class Walker : public Playground {
 TEST(Walking, CoversTheSameGroundWhateverTheControlsFrameRateAndWindow) {
   for (const Scheme scheme : {Scheme::keys, Scheme::touch, Scheme::pad}) {
     for (const Rig rig : {Rig{scheme}, Rig{scheme, 30}, Rig{scheme, 60, {3840, 2160}}}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(scheme) << " at " << rig.fps << " in "
-                                      << rig.window.width);
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(scheme) << " at " << rig.fps << " in " << rig.window.width);
       Walker walker(rig);
       walker.push({1, 0}, 2);
       EXPECT_NEAR(walker.hero.myspeed, 1.25, 0.001);

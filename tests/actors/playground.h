@@ -45,10 +45,10 @@ class Playground : public Arena {
   player& hero = rt::spawn<player>(middle);
 
  private:
-class Unpainted : public FloorPainter {
-  void draw_ground_layers() override {}
-  void retile(Cell /*cell*/) override {}
-};
+  class Unpainted : public FloorPainter {
+    void draw_ground_layers() override {}
+    void retile(Cell /*cell*/) override {}
+  };
 };
 
 }  // namespace mv

@@ -38,7 +38,8 @@ class Weapons : public testing::Test, public Playground {
     use_slot(hero, aim, key);
   }
   static magic_bolt_basic& cast(const Actor& caster, rt::ObjectId spell, double aim = 0) {
-    auto& bolt = *rt::as<magic_bolt_basic>(&rt::spawn(spell, caster.position() + rt::along(aim, 6)));
+    auto& bolt =
+        *rt::as<magic_bolt_basic>(&rt::spawn(spell, caster.position() + rt::along(aim, 6)));
     bolt.M = caster;
     bolt.faction = caster.Estat.faction;
     bolt.direction = aim;
@@ -164,7 +165,8 @@ TEST_F(Weapons, AVialThatShattersOnAWallPoisonsEnemiesNearIt) {
 
 TEST_F(Weapons, OtherThingsAreThrownAndCopiesThrowFromTheSameStack) {
   hold(Item::key, 3);
-  for (const double y : {-20, 20, 40}) rt::spawn<shadow_copy>(middle + Vec2{0, y}).mimic(hero, {0, y});
+  for (const double y : {-20, 20, 40})
+    rt::spawn<shadow_copy>(middle + Vec2{0, y}).mimic(hero, {0, y});
   use(Item::key);
   EXPECT_EQ(rt::count_of<dropped_item>(), 3);
   EXPECT_EQ(carried(Item::key), 0);

@@ -157,19 +157,13 @@ void B_Death_Arrow(entity& self, const rt::Instance& target) {
 void hunt(entity& self, const rt::Instance& target) {
   switch (self.Estat.behaviour) {
     case Behaviour::melee:
-    case Behaviour::rogue:
-      return B_melee(self, target);
-    case Behaviour::adv1_melee:
-      return B_adv1_melee(self, target);
-    case Behaviour::spell:
-      return B_spell(self, target);
-    case Behaviour::ranged:
-      return B_ranged(self, target);
-    case Behaviour::death_arrow:
-      return B_Death_Arrow(self, target);
+    case Behaviour::rogue: return B_melee(self, target);
+    case Behaviour::adv1_melee: return B_adv1_melee(self, target);
+    case Behaviour::spell: return B_spell(self, target);
+    case Behaviour::ranged: return B_ranged(self, target);
+    case Behaviour::death_arrow: return B_Death_Arrow(self, target);
     case Behaviour::copy:
-    case Behaviour::none:
-      return;
+    case Behaviour::none: return;
   }
 }
 

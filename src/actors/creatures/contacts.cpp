@@ -37,7 +37,8 @@ void entity::collect(currency_basic& coin) {
   if (!coin.settled()) return;
   on_purse_touched();
   Estat[Stat::gold] += coin.value;
-  for (const rt::SoundId cling : {Snd::coin_cling_a_snd, Snd::coin_cling_b_snd, Snd::coin_cling_c_snd}) {
+  for (const rt::SoundId cling :
+       {Snd::coin_cling_a_snd, Snd::coin_cling_b_snd, Snd::coin_cling_c_snd}) {
     rt::audio().stop(cling);
   }
   Saudio_play_sound_at(Snd::coin_pickup_snd, position());

@@ -14,7 +14,7 @@ void undead_basic::on_create() {
 }
 
 void undead_basic::on_destroy() {
-  if (!flow().tearing_down) undead_treasure(*this);
+  if (show_death && !flow().tearing_down) undead_treasure(*this);
   enemy_basic::on_destroy();
 }
 

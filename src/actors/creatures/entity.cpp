@@ -9,6 +9,7 @@
 #include "core/dungeon.h"
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/queries.h"
 #include "effects/particles.h"
 #include "items/item_map.h"
 #include "items/templates.h"
@@ -44,12 +45,6 @@ void entity_set_sprites(entity& self) {
                                                   .scale = {sheet_scale, sheet_scale},
                                                   .orientation = {on_its_side},
                                                   .life = {corpse_life}});
-}
-
-bool near_smoke(const entity& self) {
-  constexpr double smoke_reach = 60;
-  const rt::Instance* smoke = rt::nearest_of(Obj::sight_blocker, self.position());
-  return smoke && distance(smoke->position(), self.position()) < smoke_reach;
 }
 
 }  // namespace
@@ -125,17 +120,10 @@ void entity::on_user_event(int number) {
       figure.Blinking.start();
       Dalarm[ActorAlarm::blink] = ticks_to_next_blink();
       break;
-    case ActorAlarm::daze_over:
-      status.dazed = false;
-      break;
-    case ActorAlarm::stun_over:
-      melee_hit = true_hit = false;
-      break;
-    case ActorAlarm::hide_health:
-      drawing_health = false;
-      break;
-    default:
-      Actor::on_user_event(number);
+    case ActorAlarm::daze_over: status.dazed = false; break;
+    case ActorAlarm::stun_over: melee_hit = true_hit = false; break;
+    case ActorAlarm::hide_health: drawing_health = false; break;
+    default: Actor::on_user_event(number);
   }
 }
 
@@ -184,10 +172,11 @@ void entity::think() {
 
 void entity::review_target() {
   constexpr double patience = 300;  // ticks
+  constexpr double smoke_reach = 60;
   const rt::Instance* target = mind.target.get();
   if (!mind.chase) {
     espeed /= 2;
-  } else if (!target || near_smoke(*this)) {
+  } else if (!target || any_within(Obj::sight_blocker, position(), smoke_reach)) {
     mind.drop_target();
   }
 
@@ -214,8 +203,8 @@ void entity::Entity_Death() {
   if (GS(Stat::health) >= 1) return;
   if (!melee_hit) return destroy();
 
-  death_twirl_ = wrap360(death_twirl_ + twirl_speed * time_factor());
-  square_direction = aim_direction(death_twirl_);
+  death_twirl = wrap360(death_twirl + twirl_speed * time_factor());
+  square_direction = aim_direction(death_twirl);
   base_friction = dying_friction;
   image_speed = 0;
   image_index = 1;

@@ -51,6 +51,8 @@ class entity : public Actor {
   void face_direction(double angle) {
     square_direction = strict_facing(angle).value_or(square_direction);
   }
+  /// The frame of its sheet that shows it now.
+  int sheet_frame(Side facing) const;
   /// Call it after changing `Estat.held_item` or `Estat.shield`.
   void set_onhand();
 
@@ -127,7 +129,7 @@ class entity : public Actor {
   void slam();
 
   bool on_right_foot_ = false;
-  double death_twirl_ = 0;
+  double death_twirl = 0;
 };
 
 /// The player as a creature; null while there is none.

@@ -2,6 +2,7 @@
 
 #include "actors/creatures/entity.h"
 #include "actors/weapons/use_slot.h"
+#include "core/queries.h"
 #include "runtime/collision/collisions.h"
 
 namespace mv {
@@ -44,8 +45,7 @@ void Fallen_Hero::on_animation_end() { sprite_index = Spr::fallen_hero_float_spr
 
 void Fallen_Hero::watch() {
   constexpr double waking_distance = 24;
-  const entity* passer = player_entity();
-  if (!passer || distance(passer->position(), position()) >= waking_distance) return;
+  if (!any_within(Obj::player, position(), waking_distance)) return;
   voice.speaker = rt::Handle<Actor>(*this);
   awake_ = true;
 }

@@ -1,7 +1,7 @@
 #include "actors/creatures/figure.h"
 
 #include "actors/creatures/shadow_copy.h"
-#include "actors/creatures/sheets.h"
+#include "actors/creatures/sheet_canvas.h"
 #include "asset_numbers.h"
 #include "core/floor_flow.h"
 #include "core/numbers.h"
@@ -50,9 +50,7 @@ struct Pose {
   Colour tint() const { return blend == Col::red && !red ? Col::white : blend; }
   Vec2 body() const { return {at.x, at.y + self.z}; }
   Vec2 point(double across, double down) const { return at + Vec2{across, self.z + down} * squash; }
-  int frame() const {
-    return rt::floor_int(self.image_index) % walk_frames + static_cast<int>(facing) * walk_frames;
-  }
+  int frame() const { return self.sheet_frame(facing); }
 };
 
 /// Readies the outline shader. The sprite must then be drawn larger by the factor returned.
@@ -230,6 +228,10 @@ void draw_in_place(const Pose& pose) {
 }
 
 }  // namespace
+
+int entity::sheet_frame(Side facing) const {
+  return SheetCell{facing, rt::floor_int(image_index) % walk_frames}.frame();
+}
 
 void entity::on_draw() {
   constexpr double reach = 16;  // of anything it may hold

@@ -1,13 +1,12 @@
 // What walking looks and sounds like, and what the ground does to it.
 
 #include "actors/creatures/entity.h"
+#include "actors/creatures/sheets.h"
 #include "core/chance.h"
 #include "core/numbers.h"
 #include "core/sound.h"
 #include "effects/particles.h"
 #include "runtime/collision/collisions.h"
-
-#include "actors/creatures/sheets.h"
 
 namespace mv {
 namespace {

@@ -29,8 +29,8 @@ std::string name_for(const Actor& foe, const Actor& shouter) {
 }  // namespace
 
 Dialogue DL_Fallen_Hero_Intro(const Actor& hero) {
-  return monologue(hero,
-                   {"An adventurer passes...", "Perhaps he/she will lure a living  body to me?..."});
+  return monologue(
+      hero, {"An adventurer passes...", "Perhaps he/she will lure a living  body to me?..."});
 }
 
 Dialogue DL_Fallen_Hero_Freed(const Actor& possessed) {

@@ -56,15 +56,10 @@ void CR_sleep(Record& record) {
 void Run_Subscript(Record& record) {
   if (record.seek) return CR_seek(record);
   switch (record.habit) {
-    case Habit::undecided:
-      record.habit = pick({Habit::wander, Habit::go_to_sleep});
-      return;
-    case Habit::wander:
-      return CR_wander(record);
-    case Habit::go_to_sleep:
-      return CR_sleep(record);
-    case Habit::sleep:
-      return;
+    case Habit::undecided: record.habit = pick({Habit::wander, Habit::go_to_sleep}); return;
+    case Habit::wander: return CR_wander(record);
+    case Habit::go_to_sleep: return CR_sleep(record);
+    case Habit::sleep: return;
   }
 }
 

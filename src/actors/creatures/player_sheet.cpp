@@ -21,8 +21,6 @@ int number_in(const rt::Map& record, const char* key) {
 
 const item_record& worn_on(Cell cell) { return get_item_info(Inventory()[cell].stack.key); }
 
-int frame_number(SheetCell cell) { return cell.row() * walk_frames + cell.walk_frame; }
-
 SheetLayer map_body(const rt::Map& record, SheetCell cell) {
   SheetLayer body{.sprite = sprite_in(record, "Body"), .frame = cell.row()};
   const WornLook& armour = worn_on(Bag::armour).worn;
@@ -50,7 +48,7 @@ SheetLayer map_feet(const rt::Map& record, SheetCell cell) {
 
 SheetLayer map_hair(const rt::Map& record, SheetCell cell) {
   return {.sprite = sprite_in(record, "Hair"),
-          .frame = frame_number(cell),
+          .frame = cell.frame(),
           .lowered = number_in(record, "Height")};
 }
 
@@ -58,7 +56,7 @@ SheetLayer map_hat(const rt::Map& record, SheetCell cell) {
   const item_record& helmet = worn_on(Bag::helmet);
   const auto* sprite = std::get_if<rt::SpriteId>(&helmet.worn);
   if (helmet.type != ItemType::helmet || !sprite) return {};
-  return {.sprite = *sprite, .frame = frame_number(cell), .lowered = number_in(record, "Height")};
+  return {.sprite = *sprite, .frame = cell.frame(), .lowered = number_in(record, "Height")};
 }
 
 using LayerOrder = std::array<SheetLayer (*)(const rt::Map&, SheetCell), 5>;

@@ -10,8 +10,10 @@ namespace mv {
 namespace {
 
 constexpr double half_side = 6;
-constexpr std::array<Vec2, 4> rest_corners = {
-    {{-half_side, -half_side}, {half_side, -half_side}, {half_side, half_side}, {-half_side, half_side}}};
+constexpr std::array<Vec2, 4> rest_corners = {{{-half_side, -half_side},
+                                               {half_side, -half_side},
+                                               {half_side, half_side},
+                                               {-half_side, half_side}}};
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "actors/creatures/sheet_canvas.h"
 
-#include "actors/creatures/sheets.h"
-
 namespace mv {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/creatures/sheets.h"
 #include "core/basics.h"
 #include "runtime/graphics/style.h"
 #include "runtime/image.h"
@@ -12,6 +13,7 @@ struct SheetCell {
   int walk_frame;
 
   int row() const { return static_cast<int>(facing); }
+  int frame() const { return row() * walk_frames + walk_frame; }
 };
 
 struct SheetLayer {

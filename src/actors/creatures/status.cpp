@@ -2,11 +2,12 @@
 
 #include "actors/creatures/entity.h"
 #include "core/chance.h"
-#include "core/display.h"
 #include "effects/particles.h"
 
 namespace mv {
 namespace {
+
+constexpr int flame_odds = 2, bubble_odds = 3, frost_odds = 6;
 
 /// True one time in `odds`, on every other tick.
 bool flickers(int odds) { return !timing().even_tick() && !timing().frozen() && risk(odds); }
@@ -20,7 +21,7 @@ void lose_health(entity& self, double per_tick, Colour tint) {
 void stay_frozen(entity& self) {
   self.image_blend = Col::cyan;
   self.speed = self.espeed = 0;
-  if (flickers(6)) Pburst(psys_above, self.position(), Fx::frost_flake);
+  if (flickers(frost_odds)) Pburst(psys_above, self.position(), Fx::frost_flake);
 }
 
 void doze(entity& self) {
@@ -38,10 +39,11 @@ void doze(entity& self) {
 
 void burn(entity& self) {
   constexpr double harm = 0.25, burn_ticks = 150, flame_spread = 4;
-  if (flickers(2)) {
+  constexpr double flame_drop = 4, haze_drop = 3;
+  if (flickers(flame_odds)) {
     const double across = self.x + drandom(flame_spread);
-    Pburst(psys_above, Vec2{across, self.y + 4}, Fx::flame_lick);
-    Pburst(psys_glass, Vec2{across, self.y + 3} * display().room_pixel(), Fx::heat_haze);
+    Pburst(psys_above, Vec2{across, self.y + flame_drop}, Fx::flame_lick);
+    shimmer({across, self.y + haze_drop});
   }
   lose_health(self, harm, Col::red);
   self.status.burning += time_factor();
@@ -52,7 +54,7 @@ void sicken(entity& self) {
   constexpr double harm = 0.2;
   lose_health(self, harm, Col::purple);
   self.status.poisoned = std::max(self.status.poisoned - time_factor(), 0.0);
-  if (flickers(3)) Pburst(psys_above, self.position(), Fx::poison_bubble);
+  if (flickers(bubble_odds)) Pburst(psys_above, self.position(), Fx::poison_bubble);
 }
 
 void stay_paralysed(entity& self) {

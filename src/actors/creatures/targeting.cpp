@@ -84,8 +84,10 @@ void pursue_grudge(Mind& mind) {
 
 bool heeds(const entity& ally, const entity& victim) {
   constexpr double earshot = 30;
-  if (ally.Estat.faction != victim.Estat.faction || ally.is_player() || ally.is_shadow) return false;
-  return pdistance(ally.position(), victim.position()) < earshot * earshot || in_sight(ally, victim);
+  if (ally.Estat.faction != victim.Estat.faction || ally.is_player() || ally.is_shadow)
+    return false;
+  return pdistance(ally.position(), victim.position()) < earshot * earshot ||
+         in_sight(ally, victim);
 }
 
 void rally(const entity& victim, const Actor& attacker, bool unplanned) {

@@ -1,18 +1,10 @@
 #include "actors/creatures/townsfolk.h"
 
+#include "core/queries.h"
 #include "core/whereabouts.h"
 #include "runtime/world/world.h"
 
 namespace mv {
-namespace {
-
-/// The player, if it is nearer than `reach`.
-const entity* player_near(const entity& self, double reach) {
-  const entity* visitor = player_entity();
-  return visitor && distance(visitor->position(), self.position()) < reach ? visitor : nullptr;
-}
-
-}  // namespace
 
 void wandering_npc_basic::on_step() {
   entity::on_step();
@@ -21,8 +13,9 @@ void wandering_npc_basic::on_step() {
 
 void staring_npc_basic::on_step() {
   constexpr double personal_space = 20;
-  const entity* subject = player_near(*this, personal_space);
-  if (!subject) subject = rt::nearest_of<entity>(position(), this);
+  const entity* subject = any_within(Obj::player, position(), personal_space)
+                              ? player_entity()
+                              : rt::nearest_of<entity>(position(), this);
   // A knockback runs along `direction` too, and must not be turned toward the attacker.
   if (subject && !melee_hit) {
     direction = direction_to(position(), subject->position());
@@ -35,7 +28,8 @@ void bounty_hunter::on_step() {
   constexpr double hailing_distance = 50;
   constexpr SpeechStyle greeting{.steps = 90, .scale = 0.085, .colour = Col::white};
   entity::on_step();
-  if (said || !whereabouts().at_guild() || !player_near(*this, hailing_distance)) return;
+  if (said || !whereabouts().at_guild()) return;
+  if (!any_within(Obj::player, position(), hailing_distance)) return;
   if (!rt::world().view().area().contains(position())) return;
   entity_say(rt::Handle<Actor>(*this), "Welcome to " + character().guild_name + ".", greeting);
   said = true;

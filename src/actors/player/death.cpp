@@ -75,8 +75,9 @@ void death::walk() {
   const double heading = rt::direction_to(position(), goal);
   move_by(rt::along(heading, walking_speed * inde_time_factor()));
   image_speed = walk_frames_per_tick * inde_time_factor();
-  if (const std::optional<Side> facing = strict_facing(heading))
+  if (const std::optional<Side> facing = strict_facing(heading)) {
     sprite_index = reaper_sprites[*facing];
+  }
 }
 
 void death::fade() {

@@ -1,7 +1,6 @@
 // What the player walks into: food, items, ghasts and stairs.
 
 #include "actors/creatures/enemy_basic.h"
-#include "actors/creatures/sheets.h"
 #include "actors/inventory/bag.h"
 #include "actors/objects/coins.h"
 #include "actors/objects/floor_items.h"
@@ -56,8 +55,7 @@ void pocket(dropped_item& item) {
 void turn_to_silhouette(enemy_basic& foe) {
   auto& shape = rt::spawn<silhouette>(foe.position());
   shape.sprite_index = foe.sprite_index;
-  shape.image_index = rt::floor_int(foe.image_index) % walk_frames +
-                      static_cast<int>(foe.square_direction) * walk_frames;
+  shape.image_index = foe.sheet_frame(foe.square_direction);
   shape.image_angle = foe.image_angle;
   shape.visible = foe.visible;
   foe.show_death = false;

@@ -14,6 +14,7 @@
 #include "core/chance.h"
 #include "core/controls.h"
 #include "core/numbers.h"
+#include "core/queries.h"
 #include "core/sound.h"
 #include "core/text/strings.h"
 #include "effects/messages.h"
@@ -31,13 +32,8 @@ constexpr double anvil_reach = 20;
 constexpr double shake_decay = 0.8;  // each step
 constexpr double mana_per_tick = 0.125;
 
-bool anvil_near(Vec2 at) {
-  const rt::Instance* anvil = rt::nearest_of(Obj::anvil, at);
-  return anvil && rt::distance(at, anvil->position()) < anvil_reach;
-}
-
 void follow_chase_with_music() {
-  for (const entity& creature : rt::instances_of<entity>()) {
+  for (const entity& creature : rt::instances_of<const entity>()) {
     if (!creature.mind.chase) continue;
     Pause_Background_Music();
     return Play_Music(Snd::chase_music);
@@ -96,7 +92,7 @@ void player::on_input() {
 void player::on_step() {
   entity::on_step();
   Player_Death_Check();
-  workaccess = anvil_near(position());
+  workaccess = any_within(Obj::anvil, position(), anvil_reach);
   suffer_acid();
   close_candle = find_torch(cell);
   glow();

@@ -8,6 +8,7 @@
 #include "core/display.h"
 #include "core/dungeon.h"
 #include "core/numbers.h"
+#include "core/queries.h"
 #include "core/sound.h"
 #include "core/text/strings.h"
 #include "effects/messages.h"
@@ -29,11 +30,6 @@ constexpr double drain_per_floor = 0.0005;
 constexpr double points_per_level = 0.5;
 constexpr double armour_per_level = 0.3;
 constexpr int level_up_haptic = 34;
-
-bool light_near(Vec2 at) {
-  const rt::Instance* light = rt::nearest_of(Obj::glow_basic, at);
-  return light && rt::distance(at, light->position()) < light_reach;
-}
 
 /// Sparks on the experience ring round the HUD's heart.
 void celebrate_on_hud() {
@@ -91,7 +87,8 @@ void player::drain_sanity() {
     drain += drain_off_the_ground;
     if (!timing().frozen()) Pburst(psys_above, position(), Fx::madness_wisp);
   }
-  if (!close_candle && !light_near(position())) drain += progress().floor_level * drain_per_floor;
+  const bool lit = close_candle || any_within(Obj::glow_basic, position(), light_reach);
+  if (!lit) drain += progress().floor_level * drain_per_floor;
   Estat[Stat::sanity] -= drain * time_factor();
 }
 

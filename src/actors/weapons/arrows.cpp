@@ -5,6 +5,7 @@
 #include "core/chance.h"
 #include "core/floor_flow.h"
 #include "core/sound.h"
+#include "core/text/strings.h"
 #include "effects/particles.h"
 #include "effects/popper.h"
 #include "runtime/collision/collisions.h"
@@ -72,7 +73,7 @@ void death_arrow_arrow::on_destroy() {
 void death_arrow_arrow::on_touch(entity& victim) {
   if (!victim.is_player()) return;
   character().sanity -= sanity_damage;
-  pop(victim.position() + over_head, "2.5", PopStyle::sanity_loss);
+  pop(victim.position() + over_head, number_text(sanity_damage), PopStyle::sanity_loss);
   destroy();
 }
 

@@ -91,7 +91,7 @@ void fall_bomb::on_step() {
 
 void ground_bomb::on_create() {
   Bomb::on_create();
-  alarm[0] = fuse;
+  alarm[fuse_alarm] = fuse;
 }
 
 }  // namespace mv

@@ -15,6 +15,7 @@ class Bomb : public activate_basic, public damage_carrier {
   void on_draw() override;
 
  protected:
+  static constexpr int fuse_alarm = 0;
   static constexpr int fuse = 40;
 
   /// Becomes the unseen blast, which lasts one run of its animation.
@@ -38,8 +39,6 @@ class fall_bomb : public Bomb {
   void on_user_event(int /*number*/) override { explode(); }
 
  private:
-  static constexpr int fuse_alarm = 0;
-
   DeltaAlarms Dalarm = Delta_Alarm_Init();
   double ground = 0;
 };

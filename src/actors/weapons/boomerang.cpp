@@ -8,6 +8,7 @@
 namespace mv {
 namespace {
 
+constexpr int set_out_alarm = 0;
 constexpr double throw_distance = 60;
 constexpr double longest_way_out = 192;
 constexpr double spin = 25;  // degrees a tick
@@ -23,7 +24,7 @@ constexpr double look_again = 0.85;
 
 }  // namespace
 
-void boomerang_basic::on_create() { alarm[0] = 1; }
+void boomerang_basic::on_create() { alarm[set_out_alarm] = 1; }
 
 void boomerang_basic::on_destroy() {
   if (Actor* thrower = M.actor()) thrower->can_shoot = true;

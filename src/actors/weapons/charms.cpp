@@ -15,6 +15,7 @@ namespace {
 
 constexpr double smoke_trail_spacing = 40;
 constexpr double smoke_ticks = 300;
+constexpr int clearing_alarm = 0;
 
 constexpr double blink_stride = 2;
 constexpr double blink_spark_spacing = 4;
@@ -44,7 +45,7 @@ void smoke_bolt::on_cast() {
   destroy();
 }
 
-void sight_blocker::on_create() { Dalarm[0] = smoke_ticks; }
+void sight_blocker::on_create() { Dalarm[clearing_alarm] = smoke_ticks; }
 
 void blink_bolt::on_cast() {
   Charm::on_cast();

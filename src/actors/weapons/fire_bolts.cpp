@@ -3,7 +3,6 @@
 #include "actors/creatures/entity.h"
 #include "actors/objects/fire.h"
 #include "core/chance.h"
-#include "core/display.h"
 #include "core/sound.h"
 #include "effects/particles.h"
 #include "runtime/collision/collisions.h"
@@ -13,11 +12,7 @@ namespace {
 
 constexpr int wall_bolt_frames = 20;
 constexpr int fire_wall_frames = 480;
-
-/// Makes the air waver over a room point.
-void shimmer(Vec2 at, Fx haze, int count = 1) {
-  if (!timing().frozen()) Pburst(psys_glass, at * display().room_pixel(), haze, count);
-}
+constexpr int burn_out_alarm = 0;
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void fire_wall::on_create() {
   glow_x = -half_cell.x;  // it stands on its centre, not on a corner
   glow_y = -half_cell.y;
   depth = -y - cell_size;
-  alarm[0] = fire_wall_frames;
+  alarm[burn_out_alarm] = fire_wall_frames;
   ignite(position() - half_cell);
 }
 
@@ -80,7 +75,7 @@ void fire_wall::on_step() {
   if (timing().frozen()) return;
   const Vec2 at = position() + scatter(half_cell.x);
   Pburst(psys_above, at, Fx::flame_lick);
-  shimmer(at, Fx::heat_haze);
+  shimmer(at);
 }
 
 void fire_wall::on_collisions() {

@@ -1,7 +1,6 @@
 #include "actors/weapons/skills.h"
 
 #include "actors/creatures/enemy_basic.h"
-
 #include "actors/objects/floor_items.h"
 #include "actors/player/aiming.h"
 #include "actors/player/commands.h"

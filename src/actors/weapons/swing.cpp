@@ -13,6 +13,7 @@
 namespace mv {
 namespace {
 
+constexpr int let_go_alarm = 0;
 constexpr double spark_distance = 10;
 constexpr double parry_push = 4;  // times the knockback
 constexpr double recoil_stun = 15;
@@ -25,7 +26,7 @@ constexpr double depth_before_wielder = 1;
 void melee_weapon_basic::on_create() {
   const rt::SoundId whoosh = pick({Snd::swing_a_snd, Snd::swing_b_snd, Snd::swing_c_snd});
   Saudio_play_sound_at(whoosh, position());
-  alarm[0] = 1;
+  alarm[let_go_alarm] = 1;
 }
 
 void melee_weapon_basic::on_destroy() {
