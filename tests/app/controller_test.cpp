@@ -1,0 +1,192 @@
+// What the floor's controller does from step to step, and the developers' aids.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "actors/player/player.h"
+#include "app/debug/console.h"
+#include "app/debug/debug_objects.h"
+#include "app/debug/pictures.h"
+#include "core/dungeon.h"
+#include "core/sound.h"
+#include "effects/messages.h"
+#include "effects/scene.h"
+#include "items/item_dump.h"
+#include "runtime/files.h"
+#include "runtime/image.h"
+#include "runtime/world/instances.h"
+#include "runtime/world/world.h"
+#include "support/running_game.h"
+
+namespace mv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Controller : public testing::Test, public RunningGame {
+ protected:
+  Controller() { start(hall()); }
+};
+
+TEST_F(Controller, WhatLiesOutOfViewRestsUntilThePlayerComesNear) {
+  const Vec2 far = centre_of({hall_cells.x2, hall_cells.y2});
+  const Handle<> prop = rt::spawn(Obj::barrel, far);
+  const Handle<> light = rt::spawn(Obj::invisible_light, far);
+  run_ticks(16);
+  EXPECT_FALSE(prop);
+  EXPECT_TRUE(light && dungeon().True_Wall_Id && rt::any_of(Obj::overlay_controller));
+
+  hero().move_to(far - Vec2{48, 0});
+  run_ticks(20);
+  EXPECT_TRUE(prop);
+}
+
+TEST_F(Controller, LosingFocusPausesBehindTheInventoryAndACover) {
+  run_ticks(30);
+  send(rt::FocusEvent{false});
+  run_ticks(60);
+  EXPECT_TRUE(flow().inventory_enabled);
+  EXPECT_FALSE(flow().focused);
+  EXPECT_GT(screen_effects().screen_return, 0.5);
+
+  send(rt::FocusEvent{true});
+  run_ticks(20);
+  EXPECT_TRUE(flow().focused && flow().inventory_enabled);
+  EXPECT_EQ(screen_effects().screen_return, 0);
+}
+
+TEST_F(Controller, TheInventoryKeysWaitForTheFloorToLoad) {
+  floor_changer().Transition_Player(Exit::stairs_down);
+  for (const rt::Key key : {rt::Key::e, rt::Key::m}) {
+    tap(key);
+    EXPECT_FALSE(flow().inventory_enabled);
+  }
+  finish_loading();
+  tap(rt::Key::e);
+  EXPECT_TRUE(flow().inventory_enabled);
+  tap(rt::Key::m);
+  EXPECT_FALSE(flow().inventory_enabled);
+}
+
+TEST_F(Controller, TheGoldCounterStaysForEachPickUpAndThenFadesOut) {
+  for (int pick_up = 0; pick_up < 2; ++pick_up) {
+    hud().show_gold();
+    run_ticks(140);
+    EXPECT_EQ(hud().gold_fadeout, 1);
+    run_ticks(30);
+    EXPECT_EQ(hud().gold_fadeout, 0);
+    EXPECT_FALSE(hud().gold_fading);
+  }
+}
+
+TEST_F(Controller, TheCinemaBarsSlideInAndOutAgain) {
+  ScreenEffects& screen = screen_effects();
+  screen.bar_shift_speed = 1;
+  run_ticks(90);
+  EXPECT_GT(screen.bar_shift, 18);
+  screen.bar_shift_speed = -1;
+  run_ticks(100);
+  EXPECT_EQ(screen.bar_shift, 0);
+  EXPECT_EQ(screen.bar_shift_speed, 0);
+}
+
+TEST_F(Controller, LowHealthSoundsAnAlarm) {
+  for (const auto& [health, sounds] : {std::pair{25, true}, {26, false}, {1, true}, {0, false}}) {
+    hero().Estat[Stat::health] = health;
+    run_frames(1);
+    EXPECT_EQ(rt::audio().is_playing(Snd::low_health_snd), sounds) << health;
+  }
+}
+
+TEST_F(Controller, ExperienceRollsOverIntoALevel) {
+  const double level = hero().Estat[Stat::level];
+  character().EXP = 12;
+  character().EXP_MAX = 10;
+  run_ticks(2);
+  EXPECT_EQ(character().EXP, 2);
+  EXPECT_EQ(character().EXP_MAX, 15);
+  EXPECT_EQ(hero().Estat[Stat::level], level + 1);
+}
+
+TEST(FrameSkip, ASlowGameLeavesEveryFifthFrameUndrawn) {
+  for (const auto& [fps, undrawn] : {std::pair{59, 10}, {60, 0}}) {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.fixed_fps = fps;
+    RunningGame game(options);
+    game.start(RunningGame::hall());
+    game.run_frames(2 * fps);
+    int skipped = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+      game.run_frames(1);
+      skipped += !rt::world().drawing();
+    }
+    EXPECT_EQ(skipped, undrawn) << fps;
+  }
+}
+
+TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {
+  const auto said_after = [this](rt::Key key) {
+    tap(key);
+    return message_log().message_list.front().text;
+  };
+  EXPECT_EQ(said_after(rt::Key::numpad_2), "Particle System: psys_surf");
+  EXPECT_EQ(said_after(rt::Key::numpad_8), "psys_above");
+  for (int press = 0; press < 9; ++press) tap(rt::Key::numpad_4);
+  EXPECT_EQ(said_after(rt::Key::numpad_4), "Particle ID: 4999");
+  EXPECT_NO_THROW(click(rt::MouseButton::middle));
+}
+
+TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
+  rt::spawn(Obj::imp, hero().position() + Vec2{40, 0});
+  tap(rt::Key::f2);
+  EXPECT_EQ(timing().scale, 15);
+  tap(rt::Key::numpad_add);
+  EXPECT_EQ(rt::count_of(Obj::treasure_chest), 1);
+  click(rt::MouseButton::right);
+  EXPECT_EQ(rt::count_of(Obj::dropped_item), scroll_kinds);
+  tap(rt::Key::enter);
+  EXPECT_THAT(message_log().message_list.front().text, HasSubstr("Sacred Knowledge: "));
+  EXPECT_EQ(rt::first_of<entity>()->voice.speech, "");
+  EXPECT_EQ(rt::as<entity>(rt::first_of(Obj::imp))->voice.speech, "Faction Fighting");
+}
+
+TEST_F(Controller, TheConsoleMakesInstancesAndKeepsAHistory) {
+  for (const char* line : {"", "instance_create(32, 48, 210)", "instance_create(,,99999999999)",
+                           "jump(,,,,,,,,,,,,,,,,,,)"}) {
+    Input_Console(line);
+  }
+  ASSERT_EQ(rt::count_of<debugging_point>(), 1);
+  EXPECT_EQ(rt::first_of<debugging_point>()->position(), (Vec2{32, 48}));
+  const auto refused = testing::EndsWith(")/* Unrecognized Command");
+  EXPECT_THAT(console().console_history,
+              ElementsAre("instance_create(32, 48, 210)", refused, refused));
+}
+
+TEST_F(Controller, TheDebugWalkerFollowsItsCellsAndGoes) {
+  const Handle<debug_sprite> walker = rt::spawn<debug_sprite>(centre_of(hall_start));
+  walker->path_list = {hall_start + Cell{1, 0}, hall_start + Cell{1, 2}};
+  run_until([&] { return !walker; });
+  EXPECT_EQ(cell_at(walker->position()), (hall_start + Cell{1, 2}));
+}
+
+TEST_F(Controller, DumpsGoToFiles) {
+  ItemMap items;
+  add_item(items, Spr::Unicorn_Haunch_spr, ItemType::food, "Tasty.", 1);
+  create_item(Spr::Unicorn_Haunch_spr, items);
+  item_map_dump("items.txt", items);
+  const std::string dump = rt::read_file("items.txt").value();
+  EXPECT_THAT(dump, testing::StartsWith("[Unicorn Haunch:"));
+  EXPECT_THAT(dump, HasSubstr("\nType:food\n\n[Unicorn_Haunch_spr"));
+
+  const Cell points[] = {{2, 0}, {0, 1}};
+  ASSERT_TRUE(convexhull_draw(points, "hull.png"));
+  const rt::Image hull = rt::load_png("hull.png").value();
+  ASSERT_EQ((Cell{hull.width(), hull.height()}), (Cell{3, 2}));
+  EXPECT_EQ(hull(2, 0).colour(), Col::black);
+  EXPECT_EQ(hull(2, 1).colour(), Col::white);
+  EXPECT_THAT(scan_directory(".", {"txt"}), ElementsAre("./items.txt"));
+}
+
+}  // namespace
+}  // namespace mv
