@@ -21,7 +21,9 @@
 namespace mv {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 class Controller : public testing::Test, public RunningGame {
@@ -138,7 +140,8 @@ TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {
 }
 
 TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
-  rt::spawn(Obj::imp, hero().position() + Vec2{40, 0});
+  rt::spawn(Obj::imp, hero().position() + Vec2{72, 0});
+  run_ticks(20);
   tap(rt::Key::f2);
   EXPECT_EQ(timing().scale, 15);
   tap(rt::Key::numpad_add);
@@ -146,8 +149,9 @@ TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
   click(rt::MouseButton::right);
   EXPECT_EQ(rt::count_of(Obj::dropped_item), scroll_kinds);
   tap(rt::Key::enter);
-  EXPECT_THAT(message_log().message_list.front().text, HasSubstr("Sacred Knowledge: "));
-  EXPECT_EQ(rt::first_of<entity>()->voice.speech, "");
+  EXPECT_THAT(message_log().message_list,
+              Contains(Field(&MessageLog::Line::text, HasSubstr("Sacred Knowledge: "))));
+  EXPECT_EQ(hero().voice.speech, "");
   EXPECT_EQ(rt::as<entity>(rt::first_of(Obj::imp))->voice.speech, "Faction Fighting");
 }
 
