@@ -11,10 +11,8 @@ namespace ControllerAlarm {
 enum : int {
   cull = 0,
   death = 1,
-  clear_double_tap = 3,
   settle = 4,
   allow_click = 5,
-  start_display = 6,
   start_loading = 7,
   fade_gold = 9,
   restart_tutorial = 10,

@@ -73,9 +73,9 @@ struct Runtime::Parts {
         graphics(make_graphics(window != nullptr, sprites, host.window_size())),
         audio(assets.sounds, open_mixer(options.audio, recording)) {}
 
-  MakeCurrent make_current{this};
   std::unique_ptr<Window> window;
   Host host;
+  MakeCurrent make_current{this};  // not before the host, which every file access asks
   Random random;
   Input input;
   Sprites sprites;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "actors/creatures/bind.h"
 #include "actors/creatures/entity.h"
-#include "actors/player/bind.h"
-#include "actors/weapons/bind.h"
+#include "app/object_classes.h"
 #include "baked_options.h"
 #include "core/display.h"
 #include "core/dungeon.h"
 #include "core/settings.h"
 #include "effects/particles.h"
-#include "effects/popper.h"
 #include "effects/walls.h"
 #include "items/templates.h"
 #include "items/treasure.h"
@@ -26,13 +23,7 @@ class Arena {
   static constexpr int frames_per_tick = 2;
 
   explicit Arena(const rt::RuntimeOptions& options = rt::test::baked_options()) : runtime(options) {
-    rt::ObjectTypes& types = rt::object_types();
-    types.declare(object_table());
-    types.bind<obstacle_basic, back_controller, solid_basic, activate_basic, popper>();
-    bind_creatures(types);
-    bind_weapons(types);
-    bind_player(types);
-
+    bind_object_classes(rt::object_types());
     Settings_Init();
     Display_Init();
     particle_system_init();

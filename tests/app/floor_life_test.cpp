@@ -142,8 +142,8 @@ TEST_F(FloorLife, OnlyANewDepthEarnsAPointAndNothingLiesAboveTheFirstFloor) {
     Exit exit;
     int floor;
     double points;
-  } journey[] = {{Exit::stairs_up, 1, 0},   {Exit::stairs_down, 2, 1}, {Exit::stairs_up, 1, 1},
-                 {Exit::stairs_up, 1, 1},   {Exit::stairs_down, 2, 1}, {Exit::west, 2, 1},
+  } journey[] = {{Exit::stairs_up, 1, 0},  {Exit::stairs_down, 2, 1}, {Exit::stairs_up, 1, 1},
+                 {Exit::stairs_up, 1, 1},  {Exit::stairs_down, 2, 1}, {Exit::west, 2, 1},
                  {Exit::stairs_down, 3, 2}};
   for (const auto& leg : journey) {
     leave_by(leg.exit);
