@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "core/chance.h"
 #include "floorgen/level_queries.h"
@@ -52,11 +51,13 @@ Cell grid_array_crop_custom(FloorPlan& plan) {
   plan.debug_output.push_back(
       fmt::format("x1: {} y1: {} x2: {} y2: {}", used.x1, used.y1, used.x2, used.y2));
 
-  const GridArray before = std::exchange(plan.R_grid, empty_level_grid());
+  GridArray cropped = grid_array_create(used.width(), used.height(), Layer::count);
+  grid_array_set_grid_region(cropped, plan.R_grid, used, {});
+  grid_array_wipe(plan.R_grid, Tile::none);
   plan.walls().fill(plan.request.look.default_walls);
   const Cell corner{(room_width_height - used.width() + 1) / 2,
                     (room_width_height - used.height() + 1) / 2};
-  grid_array_set_grid_region(plan.R_grid, before, used, corner);
+  grid_array_set_grid_region(plan.R_grid, cropped, cropped.front().bounds(), corner);
   return corner - used.corner();
 }
 

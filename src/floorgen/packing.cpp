@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <span>
 #include <utility>
 
+#include "core/grids/grid_tools.h"
 #include "floorgen/shapes.h"
 #include "floorgen/stages.h"
 
@@ -21,47 +24,60 @@ class PackingGrid {
   }
 
   int taken_within(const Region& box) const {
-    int count = 0;
-    for (int x = box.x1; x <= box.x2; ++x) {
-      count += taken_above_(x, box.y2 + 1) - taken_above_(x, box.y1);
-    }
-    return count;
+    return taken_before_(box.x2 + 1, box.y2 + 1) - taken_before_(box.x1, box.y2 + 1) -
+           taken_before_(box.x2 + 1, box.y1) + taken_before_(box.x1, box.y1);
   }
 
   void take(const Room& room) {
-    for (const Cell cell : room.cells()) {
-      taken_[cell] = 1;
-      for (int y = cell.y + 1; y < taken_above_.height(); ++y) ++taken_above_(cell.x, y);
+    const Region box = room.box();
+    std::array<int, room_width_height> added{};  // by row: the room's cells up to here
+    for (int x = box.x1; x < room_width_height; ++x) {
+      if (x <= box.x2) take_column(room, x, added);
+      for (int y = 0; y < room_width_height; ++y) taken_before_(x + 1, y + 1) += added[y];
     }
   }
 
  private:
+  void take_column(const Room& room, int x, std::span<int> added) {
+    int above = 0;
+    for (int y = room.corner.y; y < room_width_height; ++y) {
+      if (room.covers({x, y})) {
+        taken_(x, y) = 1;
+        ++above;
+      }
+      added[y] += above;
+    }
+  }
+
   Shape taken_{room_width_height, room_width_height};
-  /// Running totals down each column. Shapes take tens of thousands of steps a floor, and each
-  /// step counts a box.
-  Grid<int> taken_above_{room_width_height, room_width_height + 1};
+  /// How many taken cells lie both left of a cell and above it. Shapes take tens of thousands of
+  /// steps a floor, and each step counts a box.
+  Grid<int> taken_before_{room_width_height + 1, room_width_height + 1};
 };
 
 Cell random_step(rt::Random& random) {
-  const bool sideways = random.whole(1) == 1;
-  const int way = random.whole(1) == 1 ? 1 : -1;
-  return sideways ? Cell{way, 0} : Cell{0, way};
+  const int sideways = random.whole(1);
+  const int way = 2 * random.whole(1) - 1;
+  return Cell{sideways, 1 - sideways} * way;
 }
 
 /// A random walk that repeats each step which led toward free space. False when it leaves the map.
 bool slide_into_place(Room& room, const PackingGrid& packing, rt::Random& random) {
-  constexpr Cell no_push{};
-  Cell push = no_push;
-  while (room.box().clipped(usable_area) == room.box()) {
-    if (!packing.overlaps(room)) return true;
-    if (push != no_push) {
-      room.corner = room.corner + std::exchange(push, no_push);
-      continue;
-    }
-    const int taken_before = packing.taken_within(room.box());
-    const Cell step = random_step(random);
+  const Region shape = room.shape.bounds();
+  const Region usable_corners{usable_area.x1, usable_area.y1, usable_area.x2 - shape.x2,
+                              usable_area.y2 - shape.y2};
+  const int gaps = grid_mode_total(room.shape, shape, 0);
+
+  std::optional<Cell> push;
+  int taken = packing.taken_within(room.box());
+  while (usable_corners.contains(room.corner)) {
+    // More taken cells than the shape has gaps cannot all lie in the gaps.
+    if (taken <= gaps && !packing.overlaps(room)) return true;
+
+    const Cell step = push ? *push : random_step(random);
     room.corner = room.corner + step;
-    if (packing.taken_within(room.box()) < taken_before) push = step;
+    const int taken_before = std::exchange(taken, packing.taken_within(shape.moved(room.corner)));
+    push = !push && taken < taken_before ? std::optional(step) : std::nullopt;
   }
   return false;
 }

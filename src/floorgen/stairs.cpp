@@ -10,7 +10,6 @@ namespace {
 
 /// Walks are measured from this far past the up stairs to as far short of the down stairs.
 constexpr Cell measuring_offset{1, 1};
-constexpr int unreached = -1;
 
 /// Rock cells with ground beside them, row by row.
 struct Notches {
@@ -33,23 +32,43 @@ Notches find_notches(const Grid<int>& ground) {
   return notches;
 }
 
-/// Steps from `start` to every cell. One such sweep serves all the pairs that share a start.
-Grid<int> walking_distances(const rt::PathGrid& ways, Cell start) {
-  Grid<int> steps(ways.width(), ways.height(), unreached);
-  steps[start] = 0;
-  std::vector<Cell> reached{start};
-  reached.reserve(steps.cells().size());
-  for (std::size_t next = 0; next < reached.size(); ++next) {
-    const Cell cell = reached[next];
-    for (const Cell step : side_steps) {
-      const Cell beside = cell + step;
-      if (ways.is_blocked(beside) || steps[beside] != unreached) continue;
-      steps[beside] = steps[cell] + 1;
-      reached.push_back(beside);
+/// Measures walks over the ground. One sweep from a start serves all the pairs that share it.
+class WalkMeter {
+ public:
+  explicit WalkMeter(const rt::PathGrid& ways)
+      : unswept_(ways.width() + 2, ways.height() + 2, rock), queue_(unswept_.cells().size()) {
+    for (const Cell cell : ways.bounds()) {
+      if (ways.is_free(cell)) unswept_[cell + rim] = unreached;
     }
   }
-  return steps;
-}
+
+  void sweep_from(Cell start) {
+    steps_ = unswept_;
+    const std::ptrdiff_t column = steps_.height();
+    int** end = queue_.data();
+    *end++ = &(steps_[start + rim] = 0);
+    for (int** next = queue_.data(); next != end; ++next) {
+      int* const here = *next;
+      for (int* const beside : {here - 1, here + 1, here - column, here + column}) {
+        if (*beside != unreached) continue;
+        *beside = *here + 1;
+        *end++ = beside;
+      }
+    }
+  }
+
+  /// Negative where the last sweep did not get to.
+  int steps_to(Cell cell) const { return steps_[cell + rim]; }
+
+ private:
+  static constexpr int unreached = -1;
+  static constexpr int rock = -2;
+  static constexpr Cell rim{1, 1};  ///< of rock, which spares the sweep its bounds tests
+
+  Grid<int> unswept_;
+  Grid<int> steps_;
+  std::vector<int*> queue_;
+};
 
 struct Stairs {
   Cell up;
@@ -71,22 +90,23 @@ std::optional<Stairs> farthest_notches(const GridArray& level) {
   std::vector<UpCandidate> candidates;
   for (const Cell up : std::views::reverse(notches.up)) candidates.push_back({up});
 
+  WalkMeter meter(ways);
   std::optional<Stairs> best;
   int longest = 0;
   for (const UpCandidate& candidate : candidates) {
     if (candidate.bound <= longest || ways.is_blocked(candidate.start())) continue;
-    const Grid<int> steps = walking_distances(ways, candidate.start());
+    meter.sweep_from(candidate.start());
     int farthest = 0;
     for (const Cell down : std::views::reverse(notches.down)) {
-      farthest = std::max(farthest, steps[down - measuring_offset]);
+      farthest = std::max(farthest, meter.steps_to(down - measuring_offset));
       if (farthest <= longest) continue;
       longest = farthest;
       best = {candidate.notch, down};
     }
     // No walk is longer than one that goes by way of here, which spares most notches their sweep.
     for (UpCandidate& other : candidates) {
-      const int apart = steps[other.start()];
-      if (apart != unreached) other.bound = std::min(other.bound, apart + farthest);
+      const int apart = meter.steps_to(other.start());
+      if (apart >= 0) other.bound = std::min(other.bound, apart + farthest);
     }
   }
   return best;
