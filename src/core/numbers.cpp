@@ -82,8 +82,9 @@ double r_formula(int level) {
   constexpr double first_step = 300;
   constexpr double levels_to_double = 7;
   double sum = 0;
-  for (int i = 1; i < level; ++i)
+  for (int i = 1; i < level; ++i) {
     sum += std::floor(i + first_step * std::exp2(i / levels_to_double));
+  }
   return std::floor(sum / 4);
 }
 

@@ -5,9 +5,9 @@
 namespace mv {
 
 std::vector<rt::Instance*> collision_rectangle_list(const Rect& area, rt::ObjectId object,
-                                                    Shape shape, const rt::Instance* ignored) {
+                                                    Outline outline, const rt::Instance* ignored) {
   const rt::Target target = rt::Target(object).except(ignored);
-  const rt::HitList hits = rt::list_hits(area, shape == Shape::box ? target.by_box() : target);
+  const rt::HitList hits = rt::list_hits(area, outline == Outline::box ? target.by_box() : target);
   return {hits.items().begin(), hits.items().end()};
 }
 

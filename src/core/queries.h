@@ -6,11 +6,12 @@
 
 namespace mv {
 
-enum class Shape { box, precise };
+/// What of an instance a query has to touch.
+enum class Outline { box, precise };
 
 /// Every instance of a type or its descendants that touches the rectangle, oldest first.
 std::vector<rt::Instance*> collision_rectangle_list(const Rect& area, rt::ObjectId object,
-                                                    Shape shape,
+                                                    Outline outline,
                                                     const rt::Instance* ignored = nullptr);
 
 /// Whether an instance of a type or its descendants stands nearer than `reach` to a point.

@@ -38,8 +38,9 @@ void fire(Psys system, const Decals::Burst& burst) {
 
 double place_on_path(PathSpread spread) {
   if (spread == PathSpread::even) return effect_random().real();
+  constexpr int draws = 10;  // their sum makes a bell curve
   double offset = 0;
-  for (int i = 0; i < 10; ++i) offset += srandom(0.1, effect_random());
+  for (int i = 0; i < draws; ++i) offset += srandom(1.0 / draws, effect_random());
   if (spread == PathSpread::middle) return 0.5 + offset;
   return offset < 0 ? 1 + offset : offset;
 }
@@ -93,8 +94,9 @@ void PAugment(Fx type, const TypeChanges& changes) {
 }
 
 void Pburst(Psys system, const BurstArea& area, Fx type, double count, const TypeChanges& changes) {
-  if (PST.contains(type) && !fired_by_unseen_creature())
+  if (PST.contains(type) && !fired_by_unseen_creature()) {
     fire(system, {area, type, count, changes, effect_random()});
+  }
 }
 
 void replay_decals() {
@@ -113,10 +115,12 @@ void shimmer(Vec2 at, Fx haze, int count) {
 
 void line_blast(Vec2 from, double angle, double distance) {
   constexpr double fan = 8;
+  constexpr int fewest_sparks = 5;
+  constexpr int most_sparks = 8;
   angle = wrapmodu(angle, 0, 360);
   PST[Fx::metal_spark].direction = {angle + 180 - fan, angle + 180 + fan};
   Pburst(psys_above, from + unit_vector(angle) * distance, Fx::metal_spark,
-         effect_random().whole(5, 8));
+         effect_random().whole(fewest_sparks, most_sparks));
 }
 
 void Burst_Ring(Psys system, const BurstArea& area) {
@@ -128,8 +132,9 @@ void emitter_path_burst(const rt::Path& path, const PathBurst& burst) {
 }
 
 void emitter_path_burst_in_view(const rt::Path& path, const PathBurst& burst) {
+  constexpr double reach = 0.75;  // of the view's size, from its centre
   const rt::View& view = rt::world().view();
-  strew(path, burst, Rect::around(view.centre(), view.size * 0.75));
+  strew(path, burst, Rect::around(view.centre(), view.size * reach));
 }
 
 void emitter_path_points(const rt::Path& path, PathBurst burst) {

@@ -13,10 +13,16 @@
 namespace mv {
 namespace {
 
+constexpr double upward = 90;
+constexpr double downward = 270;
+// In pixels a frame.
+constexpr double rise_speed = 0.5;
+constexpr double rise_friction = 0.1;
 constexpr double ticks_per_character = 1.5;
 constexpr double fade_per_tick = 0.053;
 constexpr double faintest = 0.05;
 constexpr double combo_tilt = 5;
+constexpr double combo_shadow_alpha = 0.4;
 
 struct PopLook {
   std::string_view prefix;
@@ -36,9 +42,9 @@ constexpr EnumArray<PopStyle, PopLook, 7> looks{{{
 }  // namespace
 
 void popper::on_create() {
-  direction = 90;
-  speed = 0.5;
-  friction = 0.1;
+  direction = upward;
+  speed = rise_speed;
+  friction = rise_friction;
   depth = Depth::floating_texts;
 }
 
@@ -52,7 +58,10 @@ void popper::on_step() {
 
 void popper::on_collisions() {
   for (const popper& other : rt::touching<popper>(*this)) {
-    direction = rt::direction_to(other.position(), position());
+    // Two made on one spot have no way apart but this, and would cover each other for good.
+    const double parting = id() < other.id() ? upward : downward;
+    direction =
+        other.position() == position() ? parting : rt::direction_to(other.position(), position());
     speed = time_factor();
   }
 }
@@ -71,7 +80,7 @@ void popper::draw_poppers() const {
     rt::TextStyle shadow = pen;
     shadow.scale = PCD(Gui::combo_shadow_xscale, Gui::combo_shadow_yscale);
     shadow.colour = Col::blue;
-    shadow.alpha *= 0.4;
+    shadow.alpha *= combo_shadow_alpha;
     shadow.angle = (xvector(index) + 0.5) * combo_tilt;
     rt::gfx().draw_text(text, at, shadow);
     pen.angle = (yvector(index) + 0.5) * combo_tilt;

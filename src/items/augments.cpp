@@ -8,7 +8,8 @@ namespace {
 
 Notice removal_notice(std::string_view enchantment, std::string_view name) {
   if (enchantment == Enchantment::none) {
-    return {fmt::format("The scroll was used but nothing happened to the {}...", name), Col::orange};
+    return {fmt::format("The scroll was used but nothing happened to the {}...", name),
+            Col::orange};
   }
   if (is_curse(enchantment)) {
     return {fmt::format("The {} was lifted from {}.", enchantment, name), Col::purple};

@@ -9,10 +9,10 @@ namespace mv {
 namespace {
 
 constexpr void (*item_families[])(ItemMap&) = {
-    DI_vials,   DI_staves,         DI_spellbooks, DI_scrolls, DI_ammo,        DI_ranged,
-    DI_melee,   DI_materials,      DI_ingrediants, DI_food,   DI_grappling_hook, DI_keys,
-    DI_whips,   DI_boomerang,      DI_book_bundles, DI_shoes, DI_armour,      DI_helmet,
-    DI_amulet,  DI_ring,           DI_shield,
+    DI_vials,  DI_staves,    DI_spellbooks,   DI_scrolls, DI_ammo,           DI_ranged,
+    DI_melee,  DI_materials, DI_ingrediants,  DI_food,    DI_grappling_hook, DI_keys,
+    DI_whips,  DI_boomerang, DI_book_bundles, DI_shoes,   DI_armour,         DI_helmet,
+    DI_amulet, DI_ring,      DI_shield,
 };
 
 struct ContentStep {

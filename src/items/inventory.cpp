@@ -6,9 +6,8 @@ namespace mv {
 namespace {
 
 bool is_bag_cell(Cell cell) {
-  const bool beside_hotbar =
-      cell.y == Bag::hotbar_row &&
-      (cell.x < Bag::first_hotbar_column || cell.x > Bag::last_hotbar_column);
+  const bool beside_hotbar = cell.y == Bag::hotbar_row && (cell.x < Bag::first_hotbar_column ||
+                                                           cell.x > Bag::last_hotbar_column);
   return Bag::cells.contains(cell) && !beside_hotbar;
 }
 
@@ -124,7 +123,8 @@ void set_sprs(SlotGrid& slots) {
 void set_maxanim(SlotGrid& slots, const rt::Sprites& sprites, const ItemMap& items) {
   for (Slot& slot : slots.cells()) {
     const ItemKey key = slot.stack.key;
-    slot.frame_count = sprites.frame_count(key.is_scroll() ? Spr::Scroll_spr : real_item_sprite(key));
+    slot.frame_count =
+        sprites.frame_count(key.is_scroll() ? Spr::Scroll_spr : real_item_sprite(key));
     if (get_item_info(key, items).type == ItemType::shield) slot.frame = -1;
   }
 }

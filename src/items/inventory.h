@@ -95,8 +95,8 @@ bool slot_validity(ItemKey key, Cell cell, const ItemMap& items = item_map());
 /// The first cell that holds the key, row by row from the top: spares go before the hotbar's.
 std::optional<Cell> find_item(ItemKey key, const SlotGrid& bag = Inventory());
 
-/// Joins the stack to one of its kind, or puts it in the first free cell: the hotbar from the right,
-/// then the bag from the bottom right. False, with nothing changed, when there is no room.
+/// Joins the stack to one of its kind, or puts it in the first free cell: the hotbar from the
+/// right, then the bag from the bottom right. False, with nothing changed, when there is no room.
 [[nodiscard]] bool stow(const ItemStack& stack, SlotGrid& bag, const ItemMap& items);
 /// Takes one unit out; false when there is none.
 bool pull_item(ItemKey key, SlotGrid& bag = Inventory());

@@ -8,9 +8,10 @@ namespace mv {
 namespace {
 
 constexpr EnumArray<ItemType, std::string_view, 23> type_names{
-    {"",     "Helmet",     "Amulet",    "Armour",         "Shield", "Shoes", "Ring",       "melee weapon",
-     "whip", "bow",        "boomerang", "grappling hook", "spell",  "staff", "bookbundle", "ammo",
-     "vial", "key",        "food",      "ingrediant",     "metal",  "material", "scroll"}};
+    {"",      "Helmet",       "Amulet",     "Armour",   "Shield",    "Shoes",
+     "Ring",  "melee weapon", "whip",       "bow",      "boomerang", "grappling hook",
+     "spell", "staff",        "bookbundle", "ammo",     "vial",      "key",
+     "food",  "ingrediant",   "metal",      "material", "scroll"}};
 static_assert(type_names[ItemType::scroll] == "scroll");
 
 constexpr EnumArray<ItemUse, std::string_view, 3> use_names{{"Drop", "Open", "Read"}};

@@ -93,8 +93,7 @@ MoveResult IM_drop(const Place& place, const MoveContext& context) {
 }  // namespace
 
 MoveResult press_on(const Place& place, const MoveContext& context) {
-  const bool liftable = !context.hand.carried &&
-                        context.owned[place.set].contains(place.cell) &&
+  const bool liftable = !context.hand.carried && context.owned[place.set].contains(place.cell) &&
                         stack_at(place, context) && !is_locked(place, context);
   return liftable ? IM_pick_up(place, context) : MoveResult{};
 }

@@ -44,7 +44,7 @@ struct Notice {
 
 struct [[nodiscard]] MoveResult {
   enum class Kind {
-    nothing,    ///< no cell changed
+    nothing,  ///< no cell changed
     lifted,
     placed,     ///< put down, joined or exchanged
     sent_back,  ///< or an exchange was refused

@@ -86,7 +86,8 @@ std::vector<ListedStat> listed_stats(const item_record& base, const item_record&
 std::string stat_clause(const ListedStat& stat, bool known, std::string_view verb_ending) {
   const bool gains = stat.shown >= 0;
   const std::string_view verb = gains ? stat.phrase.gain : stat.phrase.loss;
-  std::string text = verdict(gains, fmt::format("{}{}", verb, verb_ending)) + body(stat.phrase.tail);
+  std::string text =
+      verdict(gains, fmt::format("{}{}", verb, verb_ending)) + body(stat.phrase.tail);
   if (!known) {
     text += unknown_number();
   } else if (stat.shown != stat.base) {
@@ -145,13 +146,6 @@ std::string enchantment_line(const item_record& item) {
   const std::string end = fmt::format("{}.{}", item.enchantment, blank_line);
   return is_curse(item.enchantment) ? verdict(false, "~Seized by The " + end)
                                     : colorize_text(Col::cyan, "~Enchanted with " + end);
-}
-
-/// How long the tag is that the text begins with; 0 when it begins with none.
-std::size_t tag_length(std::string_view text) {
-  if (!text.starts_with("[_c=") && !text.starts_with("[/_c]")) return 0;
-  const std::size_t close = text.find(']');
-  return close == text.npos ? text.size() : close + 1;
 }
 
 }  // namespace

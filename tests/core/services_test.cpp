@@ -4,6 +4,7 @@
 
 #include "asset_numbers.h"
 #include "core/camera.h"
+#include "core/controls.h"
 #include "core/errors.h"
 #include "core/floor_flow.h"
 #include "core/grids/level_grid.h"
@@ -124,6 +125,28 @@ TEST_F(Core, MusicOffLeavesTheEffectsOn) {
   Saudio_play_sound(Snd::clang_snd);
   EXPECT_FALSE(audio().is_playing(Snd::dungeon_music));
   EXPECT_TRUE(audio().is_playing(Snd::clang_snd));
+}
+
+TEST_F(Core, OnlyATouchScreenTapsWithASecondFingerAndNeverOnAnEdge) {
+  rt::world().view().size = view_size;
+  rt::input().apply(rt::TouchEvent{.pointer = 1, .position = display().size() / 2});
+  const Vec2 finger = view_size / 2;
+  const Rect box = Rect::around(finger, {5, 5});
+  EXPECT_EQ(tap_box(box), std::nullopt);
+
+  settings().os_base = Platform::touch;
+  EXPECT_EQ(tap_box(box), 1);
+  EXPECT_EQ(tap_box(Rect::between(finger, view_size)), std::nullopt);
+  EXPECT_TRUE(range_box(Rect::between(display().size() / 2, display().size())));
+}
+
+TEST_F(Core, ADeviceWithTooManyAxesIsNoGamepad) {
+  for (const int axes : {6, 12}) {
+    rt::input().apply(rt::PadPlugEvent{.pad = 2, .axes = axes});
+    gamepad_device_get_state(2);
+    EXPECT_EQ(controls().plug, axes == 6 ? 2 : Controls::no_pad);
+    EXPECT_EQ(controls().controller_enabled, axes == 6);
+  }
 }
 
 TEST_F(Core, TheCameraWaitsForTheFloorThenLeansToThePointer) {

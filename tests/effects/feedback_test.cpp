@@ -40,6 +40,15 @@ TEST_F(Feedback, FloatingTextsSpreadApartAndFade) {
   EXPECT_FALSE(rt::any_of<popper>());
 }
 
+TEST_F(Feedback, FloatingTextsMadeOnOneSpotPart) {
+  for (const double damage : {7, 30}) pop({100, 100}, damage, PopStyle::damage);
+  runtime.run_frames(5);
+  std::vector<double> heights;
+  for (const popper& text : rt::instances_of<popper>()) heights.push_back(text.y);
+  ASSERT_EQ(heights.size(), 2U);
+  EXPECT_GT(heights[1] - heights[0], 2);
+}
+
 TEST_F(Feedback, OnlyTheHudParticlesMoveWhileTimeIsFrozen) {
   for (const Psys system : {psys_above, psys_HUD}) Pburst(system, Vec2{}, Fx::ember);
   timing().TF_update = 0;

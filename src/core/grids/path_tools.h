@@ -7,7 +7,8 @@ namespace mv {
 
 enum class Passage { blocked, clear };
 
-/// Stamps a shape: sets the path cell at `offset` plus each cell of `source` that holds `reference`.
+/// Stamps a shape: sets the path cell at `offset` plus each cell of `source` that holds
+/// `reference`.
 template <class T>
 void grid_replace_mp_grid_region(rt::PathGrid& paths, Passage passage, const Grid<T>& source,
                                  const CellOf<T>& reference, Cell offset) {

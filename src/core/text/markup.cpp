@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/drawing.h"
+#include "runtime/data/code_points.h"
 
 namespace mv {
 namespace {
@@ -60,7 +61,7 @@ void draw_runs(Vec2 at, std::string_view text, const rt::TextStyle& entry, doubl
   rt::gfx().draw_text(text, pen, style);
 }
 
-double kerning_before(char letter) {
+double kerning_before(char32_t letter) {
   switch (letter) {
     case 'm': return -0.2;
     case 's': return -1;
@@ -78,12 +79,14 @@ std::string colorize_text(Colour colour, std::string_view text) {
 std::string decolorize_text(std::string_view text) {
   std::string plain;
   while (!text.empty()) {
-    const std::optional<Tag> tag = leading_tag(text);
-    if (!tag) plain += text.front();
-    text.remove_prefix(tag ? tag->length : 1);
+    const std::size_t tag = tag_length(text);
+    if (tag == 0) plain += text.front();
+    text.remove_prefix(tag > 0 ? tag : 1);
   }
   return plain;
 }
+
+std::size_t tag_length(std::string_view text) { return leading_tag(text).value_or(Tag{}).length; }
 
 void draw_custom_text_surf(Vec2 at, std::string_view text, const rt::TextStyle& style) {
   draw_runs(at, text, style, 1);
@@ -106,10 +109,11 @@ rt::Surface create_text_surf(std::string_view text, rt::FontId font, rt::Align a
 }
 
 void MV_Font_Brute_Draw(Vec2 at, std::string_view text, const rt::TextStyle& style) {
-  for (const char& letter : text) {
-    at.x += kerning_before(letter) * style.scale.x;
-    rt::gfx().draw_text({&letter, 1}, at, style);
-    at.x += rt::gfx().text_size({&letter, 1}, style).x;
+  for (const char32_t code : rt::to_code_points(text)) {
+    const std::string letter = rt::from_code_points({&code, 1});
+    at.x += kerning_before(code) * style.scale.x;
+    rt::gfx().draw_text(letter, at, style);
+    at.x += rt::gfx().text_size(letter, style).x;
   }
 }
 

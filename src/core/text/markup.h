@@ -13,6 +13,8 @@ namespace mv {
 
 std::string colorize_text(Colour colour, std::string_view text);
 std::string decolorize_text(std::string_view text);
+/// How long the tag is that the text begins with; 0 when it begins with none.
+std::size_t tag_length(std::string_view text);
 
 /// Draws marked-up text. The style's colour is that of whatever stands outside the tags.
 void draw_custom_text_surf(Vec2 at, std::string_view text, const rt::TextStyle& style);

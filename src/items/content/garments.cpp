@@ -142,8 +142,8 @@ void define_shield(ItemMap& items, const Shield& row) {
                          .chance = row.chance,
                          .floor = row.floor,
                          .bonuses = {{{Stat::armour, row.armour},
-                                     {Stat::melee_speed, row.melee_speed},
-                                     {Stat::speed, row.speed}}}});
+                                      {Stat::melee_speed, row.melee_speed},
+                                      {Stat::speed, row.speed}}}});
 }
 
 void define_shoes(ItemMap& items, const Garment& row, Colour colour) {
