@@ -5,6 +5,7 @@
 #include "actors/player/commands.h"
 #include "actors/player/death.h"
 #include "actors/player/player.h"
+#include "altgen/overworld/edge_exits.h"
 #include "app/culling.h"
 #include "app/debug/debug_objects.h"
 #include "app/debug/developer_keys.h"
@@ -60,6 +61,7 @@ void Controller_Init() {
   for (const FirstAlarm& alarm : first_alarms) flow().Dalarm[alarm.slot] = alarm.ticks;
   launcher_set(hotbar_item(character().offhand));
   rt::spawn(Obj::overlay_controller, {});
+  exits() = random_exits(rt::rng());
   rt::rng().reseed(progress().seed);
 }
 
@@ -159,6 +161,7 @@ void controller::on_step() {
     loader_->Room_Loader();
     if (!flow().show_loading) loader_.reset();
   }
+  if (!flow().show_loading) Player_Exit();
 }
 
 void controller::Frame_Skip() {

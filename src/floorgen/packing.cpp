@@ -55,12 +55,6 @@ class PackingGrid {
   Grid<int> taken_before_{room_width_height + 1, room_width_height + 1};
 };
 
-Cell random_step(rt::Random& random) {
-  const int sideways = random.whole(1);
-  const int way = 2 * random.whole(1) - 1;
-  return Cell{sideways, 1 - sideways} * way;
-}
-
 /// A random walk that repeats each step which led toward free space. False when it leaves the map.
 bool slide_into_place(Room& room, const PackingGrid& packing, rt::Random& random) {
   const Region shape = room.shape.bounds();

@@ -39,6 +39,13 @@ RoomProfile Get_Room_Profile(int floor_level);
 /// the only one.
 std::optional<Shape> Get_Tarvik_Room(const RoomProfile& profile, rt::Random& random);
 
+/// One cell toward any side: a coin for the axis, then a coin for the way along it.
+inline Cell random_step(rt::Random& random) {
+  const int sideways = random.whole(1);
+  const int way = 2 * random.whole(1) - 1;
+  return Cell{sideways, 1 - sideways} * way;
+}
+
 /// Slides shapes out from the middle of the map until each finds room, or the map is full.
 RoomTable pack_rooms(const RoomProfile& profile, rt::Random& random);
 

@@ -10,7 +10,6 @@ namespace {
 /// Four cells often lie on one circle; rounding must not put one of them outside it.
 constexpr double circle_tolerance = 1e-9;
 
-constexpr Vec2 point_of(Cell cell) { return {1.0 * cell.x, 1.0 * cell.y}; }
 constexpr int square_norm(Cell cell) { return cell.x * cell.x + cell.y * cell.y; }
 
 double triangle_circumcircle_x(Cell a, Cell b, Cell c) {

@@ -9,6 +9,9 @@
 
 namespace mv {
 
+/// A cell as a point, still measured in cells.
+constexpr Vec2 point_of(Cell cell) { return {1.0 * cell.x, 1.0 * cell.y}; }
+
 /// A triangle and the circle through its corners.
 struct Triangle {
   /// The corners must not lie on one line.

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "altgen/overworld/generator.h"
 #include "app/application.h"
 #include "floorgen/generator.h"
 #include "lab/commands.h"
@@ -13,7 +14,14 @@ struct Generated {
   int attempts = 1;
 };
 
+mv::Grid<int> terrain_codes(const mv::Overworld& world) {
+  mv::Grid<int> codes(mv::Overworld::side, mv::Overworld::side);
+  for (const mv::Cell cell : codes.bounds()) codes[cell] = static_cast<int>(world.terrain[cell]);
+  return codes;
+}
+
 Generated generate(const FloorsRequest& request, std::int64_t seed) {
+  if (request.generator == "overworld") return {{terrain_codes(mv::make_overworld(seed))}};
   if (request.generator != "main") throw UsageError("there is no generator " + request.generator);
   mv::FloorPlan plan = mv::generate_floor({.seed = seed, .floor_level = request.floor});
   return {std::move(plan.R_grid), plan.attempt};
