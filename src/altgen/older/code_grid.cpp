@@ -28,7 +28,8 @@ void desnake(Grid<int>& codes, int snake, int surround) {
   }
 }
 
-/// The widest disk round a cell that meets neither wall nor rock; 0 when even the widest tried fits.
+/// The widest disk round a cell that meets neither wall nor rock; 0 when even the widest tried
+/// fits.
 double clearance_at(const Grid<int>& codes, Cell cell) {
   constexpr double first_radius = 2;
   constexpr double radius_step = 0.5;
