@@ -123,7 +123,8 @@ void CharacterList::follow_drag() {
     inertia = at.y - std::exchange(drag_->last_y, at.y);
     return;
   }
-  if (pointer.released() && at == drag_->pressed_at) tap(at);
+  constexpr double tremble = 1.5;  // HUD units: no hand is quite still
+  if (pointer.released() && rt::distance(at, drag_->pressed_at) < tremble) tap(at);
   drag_.reset();
 }
 
