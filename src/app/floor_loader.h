@@ -4,13 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "core/frame_caps.h"
 #include "floorgen/generator.h"
 
 namespace mv {
-
-/// The frame-rate caps of play and of loading.
-inline constexpr double normal_frame_cap = 60;
-inline constexpr double lifted_frame_cap = 9999;
 
 /// Has the next floor built from a finished level grid, of a floor's size, in place of a generated
 /// one. It needs a start mark and stairs up.

@@ -61,7 +61,7 @@ void TitleHeart::writhe() {
   constexpr double degrees_per_tick = 15;
   constexpr double furthest = 10;  // HUD units
   constexpr double pull = 0.2;     // a tick
-  constexpr double fit_slowness = 7, mood_slowness = 17, beat_slowness = 3, flip_slowness = 12;
+  constexpr double fit_slowness = 7, mood_slowness = 17, beat_slowness = 4, flip_slowness = 12;
   phase_ += degrees_per_tick * time_factor();
 
   const double reach = furthest * swell(phase_, fit_slowness) * swell(phase_, mood_slowness);
@@ -92,9 +92,9 @@ void TitleHeart::draw() const {
   const double open =
       (std::abs(stretch_) - narrowest_stretch) / (widest_stretch - narrowest_stretch);
   const int last_frame = rt::sprites().frame_count(Spr::title_heart_corrupt_spr) - 1;
-  rt::gfx().draw_sprite(
-      Spr::title_heart_corrupt_spr, position_,
-      {.frame = rt::nearest(open * last_frame), .scale = scale * Vec2{stretch_, 1}});
+  rt::gfx().draw_sprite(Spr::title_heart_corrupt_spr, position_,
+                        {.frame = rt::nearest(std::sqrt(std::max(open, 0.0)) * last_frame),
+                         .scale = scale * Vec2{stretch_, 1}});
 }
 
 }  // namespace mv

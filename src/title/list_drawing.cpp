@@ -16,7 +16,7 @@ constexpr double art_scale = 0.25;
 constexpr Vec2 header_bar{0, 6.75};
 constexpr Vec2 header_text{10, 10.25};
 constexpr Rect window{3, 1.25, 19, 17.25};
-constexpr Vec2 tab{22, 4.75};
+constexpr Vec2 tab{22, 5.35};
 constexpr Vec2 item_box{76, 1.25};
 constexpr double item_box_side = 16;
 
@@ -96,6 +96,21 @@ void draw_likeness(const Pen& pen, const TitleRow& row, std::optional<double> pu
   draw_figure(pen, row, pulse.value_or(0));
 }
 
+/// Keeps the moon from glaring between the rows. It deepens as the first row slides in.
+void dim_backdrop(const TitleRow& first) {
+  constexpr double feather = 12, depth = 0.65;
+  const double alpha = depth * (1 - first.list_intro / TitleRow{}.list_intro);
+  const auto corner = [](double x, double y, double opacity) {
+    return rt::Vertex{.at = display().hud(x, y), .colour = Col::black, .alpha = opacity};
+  };
+  constexpr double edge = CharacterList::left;
+  const std::array corners{
+      corner(edge - feather, 0, 0),     corner(edge - feather, hud_height, 0),
+      corner(edge + feather, 0, alpha), corner(edge + feather, hud_height, alpha),
+      corner(hud_width, 0, alpha),      corner(hud_width, hud_height, alpha)};
+  gfx().draw_strip(corners);
+}
+
 void draw_play_button() {
   constexpr double text_scale = 0.17;
   const Rect& button = CharacterList::play_corner;
@@ -107,6 +122,7 @@ void draw_play_button() {
 }  // namespace
 
 void draw_character_list(const CharacterList& list, double tap_pulse) {
+  dim_backdrop(list.rows().front());
   for (int index = 0; index < list.psls(); ++index) {
     const TitleRow& row = list.rows()[index];
     const Rect area = list.row_area(index).moved({row.list_intro, 0});
@@ -122,7 +138,6 @@ void draw_character_list(const CharacterList& list, double tap_pulse) {
     draw_window(pen, list.scroll());
     draw_likeness(pen, row, selected ? std::optional(tap_pulse) : std::nullopt);
   }
-  draw_bars(1);
   if (list.can_play()) draw_play_button();
 }
 

@@ -1,6 +1,7 @@
 #include "title/title_controller.h"
 
 #include "core/controls.h"
+#include "core/frame_caps.h"
 #include "core/numbers.h"
 #include "core/sound.h"
 #include "core/timing.h"
@@ -23,10 +24,9 @@ bool anything_pressed() {
 }
 
 void prepare_host() {
-  constexpr double no_frame_cap = 9999;
   rt::Host& host = rt::host();
   rt::input().apply(rt::MouseMoveEvent{display().size() / 2});
-  host.set_frame_cap(no_frame_cap);
+  host.set_frame_cap(lifted_frame_cap);
   if (!host.store().signed_in()) host.store().sign_in();
   if (multi_check(host.os(), rt::Os::ios, rt::Os::android)) host.set_power_saving(true);
   gamepad_get_state();  // for a pad that was found before the title was there to hear of it

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "effects/messages.h"
+#include "runtime/data/text_form.h"
+#include "runtime/files.h"
+#include "support/running_game.h"
+#include "title/save_file.h"
+#include "title/title_screen.h"
+
+namespace mv {
+
+/// One player's folder, in which the game can be started again and again.
+class PlayersFolder : public testing::Test {
+ protected:
+  RunningGame& boot(rt::Os os = rt::Os::linux) {
+    game_.reset();
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.storage = folder_.path();
+    options.os = os;
+    game_.emplace(options).run_frames(1);
+    return *game_;
+  }
+
+  /// Fills the first slots with copies of one new Archer.
+  void store_characters(int count) {
+    boot().choose("Archer");
+    rt::Map top;
+    for (int slot = 1; slot <= count; ++slot) {
+      top[slot_key(slot)] = save_file().GAMESAVE.at(slot_key(1));
+    }
+    write(top);
+  }
+
+  std::filesystem::path path(const char* name = save_file_name) const {
+    return folder_.path() / name;
+  }
+  rt::Map on_disk() const { return rt::load_map(path()).map; }
+  void write(const rt::Map& top) const { ASSERT_TRUE(rt::save_map(top, path())); }
+
+  static bool told(std::string_view words) {
+    return std::ranges::any_of(message_log().message_list, [words](const MessageLog::Line& line) {
+      return line.text.find(words) != line.text.npos;
+    });
+  }
+
+ private:
+  rt::test::TemporaryFolder folder_;
+  std::optional<RunningGame> game_;
+};
+
+}  // namespace mv

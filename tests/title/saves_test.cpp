@@ -1,0 +1,297 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "actors/creatures/damage_carrier.h"
+#include "actors/creatures/enemy_basic.h"
+#include "actors/inventory/bag.h"
+#include "actors/objects/chests.h"
+#include "actors/objects/floor_items.h"
+#include "actors/player/player.h"
+#include "core/dungeon.h"
+#include "core/floor_flow.h"
+#include "core/settings.h"
+#include "core/text/packing.h"
+#include "floorgen/edit_log.h"
+#include "items/equipment.h"
+#include "items/scroll_schedule.h"
+#include "items/templates.h"
+#include "runtime/audio/audio.h"
+#include "runtime/world/world.h"
+#include "title/character_record.h"
+#include "title/fixture.h"
+#include "title/record_fields.h"
+#include "title/storable.h"
+
+namespace mv {
+namespace {
+
+class Saves : public PlayersFolder {};
+
+/// Each cell's stack with the record of its item.
+std::vector<std::pair<ItemStack, item_record>> belongings() {
+  std::vector<std::pair<ItemStack, item_record>> all;
+  for (const Slot& slot : Inventory().cells()) {
+    all.emplace_back(slot.stack, get_item_info(slot.stack.key));
+  }
+  return all;
+}
+
+std::string packed_grid(int side, const rt::Value& value) {
+  return string_compress(rt::to_text(Grid<rt::Value>(side, side, value)));
+}
+
+/// Brings the player to a chest, smashes it and gathers what fell out. Gives its cell.
+Cell loot_a_chest(RunningGame& game) {
+  rt::world().activate_all();
+  treasure_chest_basic& chest = *rt::first_of<treasure_chest_basic>();
+  const Cell cell = cell_at(chest.position());
+  chest.carry = {.item = Item::lockpick};
+  game.hero().move_to(centre_of(cell));
+  chest.destroy();
+  game.run_until([&game] {
+    if (const auto* item = rt::first_of<dropped_item>()) game.hero().move_to(item->position());
+    return find_item(Item::lockpick).has_value();
+  });
+  return cell;
+}
+
+/// Kills one of the floor's own creatures as the player would. Gives the cell it came from.
+Cell kill_a_creature(RunningGame& game) {
+  const GridArray& tiles = dungeon().tiles;
+  for (const Cell cell : whole_floor) {
+    const rt::ObjectId kind{tiles[Layer::creature][cell]};
+    if (!find_template(Entity_Map(), kind)) continue;
+    auto* foe = rt::as<enemy_basic>(&rt::spawn(kind, centre_of(cell)));
+    if (foe == nullptr) continue;
+    foe->nopoints = false;
+    foe->Estat[Stat::health] = -1;
+    game.run_until([alive = Handle<enemy_basic>(*foe)] { return !alive; });
+    return cell;
+  }
+  throw std::runtime_error("the floor has no creatures");
+}
+
+TEST_F(Saves, AJourneyIsFoundAgainAsItWasLeft) {
+  RunningGame& first = boot();
+  first.start("Treasure Hunter");
+  const Cell chest = loot_a_chest(first);
+  const Cell lair = kill_a_creature(first);
+
+  const ItemKey tunic = create_item(Spr::Green_Tunic_spr);
+  item_map().at(tunic).enchantment = Enchantment::heavy;
+  item_map().at(tunic).worn = Col::black;
+  ASSERT_TRUE(secret_pick_up_item({tunic, 1}) && Equip(first.hero(), tunic));
+  ASSERT_TRUE(secret_pick_up_item({Scroll::escape, 2}));
+  learn_scroll(Scroll::escape);
+  Save_Determinants();
+  const ItemKey left_behind = create_item(Spr::Dagger_spr);
+  character().EXP += character().EXP_MAX;
+  first.run_ticks(5);
+
+  const auto bag = belongings();
+  const Determinants scrolls = determinants();
+  const EditLog edits = memlist();
+  const ExploredMap map = explored();
+  const double level = first.hero().Estat[Stat::level];
+  first.leave_by(Exit::stairs_down);
+  ASSERT_GE(level, 1);
+  EXPECT_TRUE(memlist().empty());
+  EXPECT_FALSE(item_map().contains(left_behind));
+  first.tap(rt::Key::escape);
+
+  RunningGame& second = boot();
+  EXPECT_EQ(progress().Saldor, 1 + level / 2);
+  second.start_slot(1);
+  EXPECT_EQ(progress().floor_level, 2);
+  second.leave_by(Exit::stairs_up);
+
+  EXPECT_EQ(progress().floor_level, 1);
+  EXPECT_EQ(belongings(), bag);
+  EXPECT_EQ(worn_with(Enchantment::heavy), 1);
+  EXPECT_EQ(determinants(), scrolls);
+  EXPECT_EQ(memlist(), edits);
+  EXPECT_EQ(dungeon().tiles[Layer::creature][lair], killed_creature);
+  EXPECT_EQ(dungeon().tiles[Layer::object][chest], 0);
+  ASSERT_TRUE(map.seen(chest));
+  for (const Cell cell : whole_floor) EXPECT_TRUE(!map.seen(cell) || explored().seen(cell));
+  EXPECT_LT(std::ranges::count(map.new_grid.cells(), unseen) -
+                std::ranges::count(explored().new_grid.cells(), unseen),
+            200);
+  EXPECT_EQ(second.hero().Estat[Stat::level], level);
+  EXPECT_EQ(character().EXP_MAX, 10 + 5 * level);
+}
+
+TEST_F(Saves, ADeathBringsBackTheCharacterAsLastStored) {
+  RunningGame& game = boot();
+  game.start();
+  game.leave_by(Exit::stairs_down);
+  const auto bag = belongings();
+  const rt::Map stored = on_disk();
+
+  Inventory_Wipe(Inventory());
+  add_savable_edit({}, Layer::object, 0);
+  progress().save_read = false;
+  floor_changer().restart_room();
+  game.finish_loading();
+  EXPECT_EQ(progress().floor_level, 2);
+  EXPECT_EQ(belongings(), bag);
+  EXPECT_TRUE(memlist().empty());
+  EXPECT_EQ(on_disk(), stored);
+}
+
+TEST_F(Saves, AKillAtAnyMomentLeavesAWholeFile) {
+  store_characters(save_slots);
+  boot().start_slot(4);
+  Save_Game(progress().PLAYERMAP);
+  const rt::Map before = on_disk();
+  constexpr int kills = 300, longest_life_microseconds = 20'000;
+  rt::Random random;
+  int saves_seen = 0;
+  for (int round = 1; round <= kills; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    while (child == 0) {
+      progress().Saldor = character().EXP = round;
+      Save_Game(progress().PLAYERMAP);
+    }
+    usleep(random.whole(longest_life_microseconds));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Load_Game();
+    for (int slot = 1; slot <= save_slots; ++slot) {
+      const rt::Value& text = rt::lookup(save_file().GAMESAVE, slot_key(slot));
+      ASSERT_TRUE(slot == 4 || text == before.at(slot_key(slot))) << round;
+    }
+    ASSERT_EQ(read_slot(4).value().at(Field::experience), progress().Saldor) << round;
+    saves_seen += progress().Saldor == round;
+  }
+  EXPECT_GT(saves_seen, 0);
+}
+
+TEST_F(Saves, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
+  RunningGame& game = boot();
+  game.start();
+  const rt::Map before = on_disk();
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  floor_changer().Transition_Player(Exit::stairs_down);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  game.finish_loading();
+  EXPECT_TRUE(told("could not be saved"));
+  EXPECT_EQ(progress().floor_level, 2);
+  EXPECT_EQ(on_disk(), before);
+}
+
+TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
+  ASSERT_TRUE(rt::write_file(path(), "torn"));
+  ASSERT_TRUE(rt::write_file(path("GAMESAVE_unreadable.dat"), "older"));
+  RunningGame& game = boot();
+  EXPECT_TRUE(told("could not be read") && told("GAMESAVE_unreadable1.dat"));
+  game.choose();
+  EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable.dat")), "older");
+  EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable1.dat")), "torn");
+  EXPECT_TRUE(on_disk().contains("GS1"));
+}
+
+TEST_F(Saves, AnUnreadableSlotKeepsItsPlaceAndARecordGoesBackWhereItWasRead) {
+  store_characters(3);  // each of them claims slot 1
+  rt::Map top = on_disk();
+  top["GS2"] = "torn";
+  write(top);
+
+  RunningGame& game = boot();
+  EXPECT_TRUE(told("slot 2"));
+  EXPECT_EQ(find_saved_row(2), std::nullopt);
+  game.start_slot(3);
+  EXPECT_EQ(progress().Save_Index, 3);
+  game.leave_by(Exit::stairs_down);
+  boot().choose("Bard");
+  EXPECT_EQ(progress().Save_Index, 4);
+  EXPECT_EQ(on_disk().at("GS1"), top.at("GS1"));
+  EXPECT_EQ(on_disk().at("GS2"), "torn");
+  EXPECT_EQ(read_slot(3).value().at(Field::floor), 2);
+}
+
+TEST_F(Saves, AnEleventhCharacterIsToldAndGetsNoPicture) {
+  store_characters(save_slots);
+  const rt::Map before = on_disk();
+  RunningGame& game = boot();
+  game.start();
+  game.run_until([] { return flow().meta_pic_saved; });
+  game.leave_by(Exit::stairs_down);
+  EXPECT_TRUE(told("not saved"));
+  EXPECT_EQ(progress().Save_Index, 0);
+  EXPECT_THAT(rt::find_files(path("*.png")), testing::IsEmpty());
+  EXPECT_THAT(on_disk(), testing::IsSupersetOf(before));
+  EXPECT_EQ(on_disk().at("SALDOR"), 1);
+}
+
+TEST_F(Saves, OnlySoundSettingsAreTaken) {
+  boot();
+  auto expected = settings().SETTING;
+  expected[Setting::volume] = 0.75;
+  write(
+      {{4, 0.75}, {0, "1"}, {1, HUGE_VAL}, {2, NAN}, {2.5, 1}, {30, 1}, {-1, 1}, {"SALDOR", "x"}});
+  boot();
+  EXPECT_EQ(settings().SETTING, expected);
+  EXPECT_EQ(rt::audio().master_gain(), 0.75);
+  EXPECT_EQ(progress().Saldor, 0);
+}
+
+TEST_F(Saves, ARecordIsCheckedWhenItIsRead) {
+  boot().choose("Archer");
+  const rt::Map sound = read_slot(1).value();
+  const auto with = [&sound](const rt::Value& field, const rt::Value& value) {
+    rt::Map record = sound;
+    record[field] = value;
+    return record_from_text(rt::to_text(record));
+  };
+  const std::pair<const char*, rt::Value> faults[] = {
+      {Field::type, 5},
+      {Field::floor, 0},
+      {Field::floor, 1.5},
+      {Field::seed, 1e300},
+      {Field::offhand, 6},
+      {Field::last_exit, "down"},
+      {Field::mana, NAN},
+      {Field::player_name, 3},
+      {Field::head, 1e30},
+      {Field::inventory, packed_grid(7, -1)},
+      {Field::counts, packed_grid(6, -3)},
+      {Field::counts, "not packed"},
+      {Field::real_items, "Empty"},
+      {"Determinants Save", {}},
+  };
+  for (const auto& [field, value] : faults) EXPECT_FALSE(with(field, value)) << field;
+
+  EXPECT_EQ(with(Field::mana, -0.5).value().at(Field::mana), 0);
+  EXPECT_EQ(stats_from_map(with(static_cast<int>(Stat::health), NAN).value())[Stat::health], 100);
+}
+
+TEST_F(Saves, SpritesAreStoredByNameAndOneThatIsGoneLeavesAGap) {
+  boot().choose("Archer");
+  const rt::Map stored = read_slot(1).value();
+  EXPECT_EQ(stored.at(Field::head), "archer_head_spr");
+  EXPECT_EQ(progress().PLAYERMAP.at(Field::head), rt::number_of(Spr::archer_head_spr));
+
+  Inventory()(0, 1).stack = {Scroll::sacred_knowledge, 1};
+  Grid<rt::Value> keys = grid_make_readable_sprites(Inventory(), item_map()).keys;
+  EXPECT_EQ(keys(0, 1), 10007);
+  EXPECT_EQ(keys[Bag::hotbar(1)], "Sturdy_Bow_spr0");
+  EXPECT_EQ(keys[Bag::hotbar(2)], "Arrow_spr");
+  keys[Bag::hotbar(2)] = "Forgotten_spr";
+  EXPECT_EQ(grid_unconvert_sprites(keys)[Bag::hotbar(2)], Item::none);
+}
+
+}  // namespace
+}  // namespace mv
