@@ -7,6 +7,7 @@
 #include "altgen/overworld/generator.h"
 #include "altgen/overworld/map_view.h"
 #include "altgen/overworld/world_file.h"
+#include "app/floor_loader.h"
 #include "core/colours.h"
 #include "core/floor_flow.h"
 #include "core/whereabouts.h"
@@ -224,6 +225,7 @@ TEST(EdgeExits, LeadToANewMapOfTheSameFloorOnlyWhenSwitchedOn) {
   game.run_frames(2);
   EXPECT_FALSE(flow().show_loading);
 
+  use_level_for_next_floor(RunningGame::hall());
   floor_look().graphics_controller.edge_exits = true;
   game.run_frames(2);
   EXPECT_TRUE(flow().show_loading);
