@@ -120,9 +120,12 @@ TEST_P(TitleByHand, EachClassStartsWithItsStatsAndKit) {
 
     for (const auto& [stat, value] : start.stats) EXPECT_DOUBLE_EQ(game.hero().Estat[stat], value);
     std::vector<ItemStack> bag;
-    for (const Slot& cell : Inventory().cells()) {
-      if (cell.stack) bag.push_back(cell.stack);
-      EXPECT_TRUE(!cell.stack.key.is_copy() || get_item_info(cell.stack.key).known);
+    for (const int row : {Bag::worn_row, Bag::hotbar_row}) {
+      for (const Cell cell : Region{Bag::cells.x1, row, Bag::cells.x2, row}) {
+        const ItemStack& stack = Inventory()[cell].stack;
+        if (stack) bag.push_back(stack);
+        EXPECT_TRUE(!stack.key.is_copy() || get_item_info(stack.key).known);
+      }
     }
     EXPECT_EQ(bag, start.bag);
     EXPECT_EQ(progress().Save_Index, slot++);
@@ -165,7 +168,7 @@ TEST_F(Title, ListsStoredCharactersThenClassesWithSoundPicturesOnly) {
 TEST_F(Title, DragsAndStrayTapsSelectNothingAndAHeaderCannotBePlayed) {
   Chooser player(boot(), Hand::mouse);
   EXPECT_EQ(list().selected(), 1) << "the click that opened the list";
-  player.drag({150, 60}, {150, 59});
+  player.drag({150, 60}, {150, 57});
   player.tap({50, 60});
   player.drag({150, 100}, {150, 0});
   player.tap({150, 100});  // below the last row
