@@ -1,6 +1,7 @@
 #include "app/controller.h"
 
 #include "actors/creatures/offscreen.h"
+#include "actors/inventory/pointer.h"
 #include "actors/player/aiming.h"
 #include "actors/player/commands.h"
 #include "actors/player/death.h"
@@ -25,7 +26,6 @@
 #include "items/scroll_schedule.h"
 #include "items/treasure.h"
 #include "render/hud/tutorial_hints.h"
-#include "render/inventory/inventory_screen.h"
 #include "render/passes.h"
 #include "render/sight.h"
 #include "render/water_layer.h"

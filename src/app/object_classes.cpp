@@ -1,6 +1,7 @@
 #include "app/object_classes.h"
 
 #include "actors/creatures/bind.h"
+#include "actors/inventory/bind.h"
 #include "actors/player/bind.h"
 #include "actors/weapons/bind.h"
 #include "app/controller.h"
@@ -19,6 +20,7 @@ void bind_object_classes(rt::ObjectTypes& types) {
   types.declare(object_table());
   types.bind<activate_basic, obstacle_basic, back_controller, solid_basic, popper>();
   bind_creatures(types);
+  bind_loot(types);
   bind_player(types);
   bind_weapons(types);
   bind_render(types);

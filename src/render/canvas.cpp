@@ -1,9 +1,10 @@
 #include "render/canvas.h"
 
-#include "actors/player/player.h"
+#include "actors/inventory/layout.h"
 #include "asset_numbers.h"
 #include "core/display.h"
 #include "core/gui_layout.h"
+#include "core/objects.h"
 #include "effects/particles.h"
 #include "effects/scene.h"
 #include "render/shaders.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr Colour no_distortion = Col::grey;
 constexpr Vec2 hotbar_corner{106, 85};  // room pixels from the view's corner
-constexpr double map_frame_rim = 3;     // HUD units
 
 constexpr int pulse_copies = 8;
 constexpr double pulse_growth = 0.02;  // from copy to copy, at the pulse's height
@@ -44,11 +44,8 @@ void draw_panel_lenses() {
   }
   lens(Spr::inventory_distortion_spr, PCD(Gui::bag_x, Gui::panel_y), Gui::panel_width,
        Gui::panel_height);
-  const Vec2 map_frame = PCD(Gui::map_x, Gui::map_y) - d.hud(map_frame_rim);
-  const player* hero = the_player();
-  const bool at_anvil = hero != nullptr && hero->workaccess;  // its panel takes the map's place
-  lens(at_anvil ? Spr::anvil_distortion_spr : Spr::level_map_distortion_spr, map_frame,
-       Gui::map_frame_width, Gui::map_frame_height);
+  if (at_anvil()) return rt::gfx().draw_sprite_stretched(Spr::anvil_distortion_spr, anvil_panel());
+  rt::gfx().draw_sprite_stretched(Spr::level_map_distortion_spr, map_frame());
 }
 
 void draw_pulse(double phase) {

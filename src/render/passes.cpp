@@ -11,7 +11,7 @@
 #include "render/hud/covers.h"
 #include "render/hud/hud.h"
 #include "render/hud/markers.h"
-#include "render/inventory/inventory_screen.h"
+#include "render/inventory/overlay.h"
 #include "render/loading_screen.h"
 #include "render/minimap.h"
 #include "render/slot_picture.h"

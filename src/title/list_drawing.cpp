@@ -1,8 +1,8 @@
 #include "title/list_drawing.h"
 
 #include "actors/creatures/sheets.h"
+#include "actors/inventory/item_picture.h"
 #include "render/hud/lettering.h"
-#include "render/inventory/inventory_screen.h"
 #include "runtime/graphics/graphics.h"
 #include "title/cards.h"
 

@@ -86,6 +86,17 @@ std::string decolorize_text(std::string_view text) {
   return plain;
 }
 
+std::string recolorize_text(std::string_view text, Colour (*change)(Colour)) {
+  std::string changed;
+  while (!text.empty()) {
+    const Tag tag = leading_tag(text).value_or(Tag{.length = 1});
+    changed += tag.colour ? fmt::format("{}{}]", opening, change(*tag.colour).bgr)
+                          : std::string(text.substr(0, tag.length));
+    text.remove_prefix(tag.length);
+  }
+  return changed;
+}
+
 std::size_t tag_length(std::string_view text) { return leading_tag(text).value_or(Tag{}).length; }
 
 void draw_custom_text_surf(Vec2 at, std::string_view text, const rt::TextStyle& style) {

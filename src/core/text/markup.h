@@ -13,6 +13,8 @@ namespace mv {
 
 std::string colorize_text(Colour colour, std::string_view text);
 std::string decolorize_text(std::string_view text);
+/// Passes the colour of every run through `change`.
+std::string recolorize_text(std::string_view text, Colour (*change)(Colour));
 /// How long the tag is that the text begins with; 0 when it begins with none.
 std::size_t tag_length(std::string_view text);
 

@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "actors/inventory/use_box.h"
+#include "actors/inventory/item_picture.h"
+#include "actors/inventory/layout.h"
 #include "actors/objects/lockpicking.h"
 #include "actors/player/player.h"
 #include "asset_numbers.h"

@@ -19,6 +19,7 @@ class StoreServices {
 
   virtual void show_achievements() {}
   virtual void post_achievement(std::string_view /*achievement*/, double /*percent*/) {}
+  virtual void increment_achievement(std::string_view /*achievement*/, int /*steps*/) {}
   virtual void post_score(std::string_view /*leaderboard*/, double /*score*/) {}
 
   virtual void request_leaderboard(std::string_view /*leaderboard*/, int /*first*/, int /*last*/,
