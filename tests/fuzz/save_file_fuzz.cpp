@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "actors/creatures/sheets.h"
 #include "baked_options.h"
 #include "core/text/packing.h"
 #include "items/definitions.h"
@@ -35,7 +34,6 @@ void play(std::optional<rt::Map> record) {
   if (!record) return;
   map_load_game(*record);
   load_edit_log(*record);
-  player_surf_create(*record);
   Equipment_Stats();
   map_save_game(*record);
   if (!record_from_text(rt::to_text(*record))) std::abort();
