@@ -179,7 +179,8 @@ void types_50() {
        .life = {8, 11}});
   PT_set(Fx::blood_spatter,
       {.sprite = {Spr::fx_square_spr}, .colour = colors[Hue::blood], .alpha = {0.45, 0.01},
-       .size = {2, 4, -0.05}, .speed = {2, 3, -0.2}, .direction = any_way, .life = {5, 15}});
+       .size = {2, 4, -0.05}, .scale = {0.5, 0.5}, .speed = {2, 3, -0.2}, .direction = any_way,
+       .life = {5, 15}});
   PT_set(Fx::splinter,
       {.sprite = {Spr::fx_splinter_spr}, .alpha = fade_late, .speed = {2, 2.1, 0.05},
        .direction = any_way, .orientation = spin(20), .life = {15, 20}});

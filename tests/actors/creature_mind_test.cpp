@@ -276,7 +276,7 @@ TEST_F(Minds, EveryKindLivesThroughAFightWithThePlayer) {
     if (creature && creature->figure.onhand.grip == OnHand::Grip::melee_weapon) {
       EXPECT_TRUE(hurt_player);
     }
-    EXPECT_LT(rt::count_of(Obj::dropped_item), 60) << "it litters the floor";
+    EXPECT_LT(rt::count_of(Obj::dropped_item), 3) << "it litters the floor";
     if (made) made->destroy();
     rt::destroy_all(Obj::dropped_item);
   }

@@ -172,11 +172,13 @@ TEST_F(Weapons, OtherThingsAreThrownAndCopiesThrowFromTheSameStack) {
   EXPECT_EQ(carried(Item::key), 0);
 }
 
-TEST_F(Weapons, ACreatureWaitsBetweenThrowsOfAnItemWithoutARecord) {
-  entity& thrower = foe({40, 0});
-  for (int attempt = 0; attempt < 3; ++attempt) use_slot(thrower, 0, ItemKey::numbered(368));
-  EXPECT_EQ(rt::count_of<dropped_item>(), 1);
-  EXPECT_EQ(thrower.Dalarm[ActorAlarm::weapon_ready], 4);
+TEST_F(Weapons, ACreatureSwingsAClubThatHasNoRecord) {
+  entity& clubber = foe({9, 0});
+  for (int attempt = 0; attempt < 3; ++attempt) use_slot(clubber, 180, Spr::Spiked_Club_spr);
+  EXPECT_EQ(rt::count_of<melee_weapon_basic>(), 1);
+  ASSERT_TRUE(runs_out<melee_weapon_basic>(30));
+  EXPECT_LT(health(hero), 100);
+  EXPECT_FALSE(rt::any_of<dropped_item>());
 }
 
 TEST_F(Weapons, ABombWrecksADoorAtOnceAndHurtsWhenItsFuseEnds) {

@@ -158,9 +158,12 @@ void entity::on_hurt(const damage_carrier& carrier, double lost) {
 
 void blood_burst(Vec2 at, int least, int most, Colour colour, double direction, double knockback) {
   constexpr double spread = 10, slow = 2, fast = 3;
-  TypeChanges drops{.colour = colour, .direction = direction + drandom(spread)};
-  drops.speed = rt::rng().real(std::min(knockback, slow), std::max(knockback, fast));
-  Pburst(psys_surf, at, Fx::blood_spatter, rt::rng().whole(least, most), drops);
+  // Each drop flies its own way: on one line they would paint a solid bar.
+  for (int left = rt::rng().whole(least, most); left > 0; --left) {
+    TypeChanges drop{.colour = colour, .direction = direction + drandom(spread)};
+    drop.speed = rt::rng().real(std::min(knockback, slow), std::max(knockback, fast));
+    Pburst(psys_surf, at, Fx::blood_spatter, 1, drop);
+  }
 }
 
 }  // namespace mv

@@ -13,7 +13,7 @@ namespace {
 
 using rt::gfx;
 
-constexpr double outline_width = 1;  ///< sheet pixels
+constexpr double outline_width = character_outline * sheet_zoom;  ///< sheet pixels
 constexpr double held_scale = 0.75;
 constexpr int charged_staff_frame = 7;
 
@@ -125,7 +125,7 @@ void draw_edged(const Pose& pose, rt::SpriteId sprite, Vec2 at, const rt::Look& 
   rt::Look edge = look;
   edge.colour = Col::black;
   edge.alpha = std::pow(look.alpha, 4);  // the copies overlap, and would show through a faint one
-  const Vec2 width = pose.scale * outline_width * sheet_scale;
+  const Vec2 width = pose.scale * character_outline;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
     gfx().draw_sprite(sprite, at + corner * width, edge);
   }

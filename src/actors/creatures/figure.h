@@ -44,7 +44,10 @@ void draw_entity(const entity& self);
 /// The creature at another place; `look` is as for a sprite of its size, and its frame is ignored.
 void draw_player_new(const entity& self, Vec2 at, const rt::Look& look);
 
+/// The line round a character, in room pixels.
+inline constexpr double character_outline = 0.25;
 /// Any sprite with a thin dark line round it, `thickness` of its own pixels wide.
-void draw_outlined(rt::SpriteId sprite, Vec2 at, const rt::Look& look, double thickness);
+void draw_outlined(rt::SpriteId sprite, Vec2 at, const rt::Look& look,
+                   double thickness = character_outline);
 
 }  // namespace mv

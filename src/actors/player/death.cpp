@@ -58,6 +58,10 @@ void death::on_animation_end() {
   image_index = image_speed = 0;
 }
 
+void death::on_draw() {
+  draw_outlined(sprite_index, position(), {.frame = image_index, .alpha = image_alpha});
+}
+
 void death::walk() {
   player* fallen = the_player();
   if (!fallen) return;

@@ -16,6 +16,7 @@ class death : public activate_basic {
 
   void on_step() override;
   void on_animation_end() override;
+  void on_draw() override;
 
  private:
   enum class Stage { walking, reaping, fading };

@@ -151,7 +151,7 @@ void player::refresh_look() {
 void player::on_draw() {
   if (levelup) draw_glow();
   if (character().player_dead) {
-    draw_outlined(Spr::player_skull_spr, position(), {}, 1);
+    draw_outlined(Spr::player_skull_spr, position(), {});
   } else {
     entity::on_draw();
   }

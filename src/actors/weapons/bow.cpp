@@ -1,5 +1,6 @@
 #include "actors/weapons/bow.h"
 
+#include "actors/creatures/figure.h"
 #include "actors/weapons/arrows.h"
 #include "core/floor_flow.h"
 #include "core/sound.h"
@@ -46,6 +47,12 @@ void bow_basic::on_animation_end() {
   loose().base_speed = base_speed;
   unfinished = false;
   destroy();
+}
+
+void bow_basic::on_draw() {
+  constexpr double arms_length = 4;  // or it would be lost against its owner
+  draw_outlined(sprite_index, position() + rt::along(image_angle, arms_length),
+                {.frame = image_index, .angle = image_angle});
 }
 
 arrow_basic& bow_basic::loose() const {

@@ -16,6 +16,7 @@ class bow_basic : public rt::Instance, public damage_carrier {
   void on_step() override;
   void on_end_step() override;
   void on_animation_end() override;
+  void on_draw() override;
 
   rt::ObjectId arrow_type = Obj::arrow;
   double base_speed = 4;  ///< of the arrow, in pixels a tick

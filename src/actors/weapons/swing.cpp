@@ -75,7 +75,8 @@ void melee_weapon_basic::on_end_step() {
 
 void melee_weapon_basic::on_draw() {
   if (!true_draw) return;
-  draw_self();
+  draw_outlined(sprite_index, position(),
+                {.frame = image_index, .scale = image_scale, .angle = image_angle});
   if (const entity* wielder = M.creature()) {
     const Vec2 hilt = position() - unit_vector(image_angle) * (hand_inset * image_scale.x);
     rt::gfx().draw_sprite(

@@ -28,6 +28,9 @@ constexpr double throwing_reach = 8;
 constexpr double throwing_speed = 2;
 constexpr int cast_haptic = 31;
 
+/// A creature's club or hammer that is no item of the game swings like this one.
+constexpr ItemKey plain_weapon = Spr::Old_Shortsword_spr;
+
 /// One use of an item.
 struct Use {
   Actor& user;
@@ -170,14 +173,12 @@ bool throws_players_things(const Actor& user) {
 void use_slot(Actor& user, double aim, ItemKey key) {
   const entity* creature = rt::as<entity>(&user);
   if (!key || (creature && creature->is_submerged)) return;
-  const Use use{user, aim, key, get_item_info(key)};
   const bool has_record = item_map().contains(key);
-  if (!has_record && use.by_player()) return throw_item(user, aim, key);
+  if (!has_record && throws_players_things(user)) return throw_item(user, aim, key);
 
-  if (has_record) {
-    for (shadow_copy& copy : rt::instances_of<shadow_copy>()) {
-      if (copy.host == user) use_slot(copy, aim, copy.Estat.held_item);
-    }
+  const Use use{user, aim, key, get_item_info(has_record ? key : plain_weapon)};
+  for (shadow_copy& copy : rt::instances_of<shadow_copy>()) {
+    if (copy.host == user) use_slot(copy, aim, copy.Estat.held_item);
   }
   if (!std::exchange(user.can_shoot, false)) return;
   use.cool_down(usual_cooldown);
