@@ -53,8 +53,10 @@ void entity_core(Cell cell, const GridArray& level) {
   const int creature = level[Layer::creature][cell];
   if (creature == start_mark) {
     rt::spawn(Obj::player, centre_of(cell));
-  } else if (creature > 0) {
+  } else if (object_is_related(object_of(creature), Obj::entity)) {
     Clockwork_Rogue_Add(object_of(creature), cell);
+  } else if (creature > 0) {
+    rt::spawn(object_of(creature), corner_of(cell));
   }
 }
 
@@ -63,6 +65,13 @@ void minimap_core(Cell cell, int code) {
   const rt::ObjectId object = object_of(code);
   mark_on_map(cell, object);
   if (object != Obj::treasure_chest) rt::spawn(object, corner_of(cell));  // those exist already
+}
+
+void clear_entry_markers(Grid<int>& objects) {
+  for (int& code : objects.cells()) {
+    if (code > no_object && object_is_related(object_of(code), Obj::entry_point_basic))
+      code = no_object;
+  }
 }
 
 void grid_to_room_core(Cell cell, const GridArray& level) {
@@ -101,6 +110,7 @@ void grid_to_room(FloorPlan& plan) {
   floor.sanity_grid.fill(0);
   floor.mm_grid.fill(unseen);
   floor.MPGrid.free_all();
+  clear_entry_markers(plan.objects());
   grid_array_copy(floor.tiles, plan.R_grid);  // first: a door reads its walls as it is made
   offscreen().clockwork_rogue_mains = plan.clockwork_rogue_mains;
 

@@ -3,6 +3,7 @@
 #include "asset_numbers.h"
 #include "core/chance.h"
 #include "core/dungeon.h"
+#include "core/grids/grid_tools.h"
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "effects/depths.h"
@@ -49,7 +50,7 @@ constexpr Corner corners[] = {{.step = {-1, -1}, .between = U | L, .index = 15},
                               {.step = {1, 1}, .between = D | R, .index = 18}};
 
 bool is_wall(Cell cell) {
-  const int code = dungeon().tiles[Layer::wall][cell];
+  const int code = safe_grid_get(dungeon().tiles[Layer::wall], cell);
   return code != Tile::none && code != Tile::closed_door;
 }
 
@@ -131,19 +132,18 @@ void Init_Tiles() {
   for (const Cell cell : whole_floor) redraw_back_core(cell, rt::rng());
 }
 
-bool redraw_back_core(Cell cell, rt::Random& random) {
+bool redraw_back_core(Cell cell, rt::Random& random, const Region& tiled) {
   const int ground = dungeon().tiles[Layer::ground][cell];
   const int decoration = dungeon().tiles[Layer::decoration][cell];
-  const bool off_the_ring = whole_floor.grown(-1).contains(cell);
 
   if (is_wall(cell)) {
     if (decoration != Tile::none) {
       draw_textile(decoration, cell, Depth::wall_decoration, random, wall_decoration_drop);
     }
-    if (off_the_ring) draw_tile_shine(cell);
+    if (tiled.contains(cell)) draw_tile_shine(cell);
     return true;
   }
-  const bool floored = ground != Tile::none && off_the_ring;
+  const bool floored = ground != Tile::none && tiled.contains(cell);
   if (floored) {
     draw_textile(ground, cell, Depth::floor, random);
     draw_tile_shade(cell, random);
@@ -152,11 +152,11 @@ bool redraw_back_core(Cell cell, rt::Random& random) {
   return floored;
 }
 
-void redraw_tile(Cell cell) {
+void redraw_tile(Cell cell, const Region& tiled) {
   for (const Cell near : Region::around(cell, 1).clipped(whole_floor)) {
     rt::Random of_the_cell(CPairing(near.x, near.y));
     remove_tiles(near);
-    redraw_back_core(near, of_the_cell);
+    redraw_back_core(near, of_the_cell, tiled);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "bake/bake_pictures.h"
 #include "bake/files.h"
 #include "bake/numbering.h"
+#include "bake/rooms.h"
 #include "bake/sound/bake_sounds.h"
 
 namespace {
@@ -24,6 +25,7 @@ void copy_folders(const path& sources, const path& output) {
   for (const char* folder : {"shaders", "rooms"}) {
     bake::mirror_folder(sources / folder, output / folder);
   }
+  bake::bake_rooms(output / "rooms");
 }
 
 }  // namespace

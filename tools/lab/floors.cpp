@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "altgen/features/feature_floor.h"
 #include "altgen/overworld/generator.h"
 #include "app/application.h"
 #include "floorgen/generator.h"
@@ -22,6 +23,10 @@ mv::Grid<int> terrain_codes(const mv::Overworld& world) {
 
 Generated generate(const FloorsRequest& request, std::int64_t seed) {
   if (request.generator == "overworld") return {{terrain_codes(mv::make_overworld(seed))}};
+  if (request.generator == "features") {
+    mv::FeatureFloor floor = mv::make_feature_floor(seed, request.floor);
+    return {std::move(floor.level), floor.attempts};
+  }
   if (request.generator != "main") throw UsageError("there is no generator " + request.generator);
   mv::FloorPlan plan = mv::generate_floor({.seed = seed, .floor_level = request.floor});
   return {std::move(plan.R_grid), plan.attempt};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "floorgen/floor_plan.h"
+
+namespace mv {
+
+/// Builds the plan's level grid, in place, with the generation type in use.
+void Generation_Type(FloorPlan& plan);
+
+/// Dresses a floor as the plant boss's garden.
+void Flora_Demora_Genmaps(FloorLook& look);
+
+}  // namespace mv
