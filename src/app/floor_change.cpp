@@ -1,5 +1,6 @@
 #include "app/floor_change.h"
 
+#include "actors/inventory/bag.h"
 #include "actors/player/player.h"
 #include "app/teardown.h"
 #include "core/dungeon.h"
@@ -33,6 +34,7 @@ void DungeonFloors::Transition_Player(Exit exit) {
   const int destination = floor_beyond(exit);
   if (destination < first_floor || !fit_to_travel()) return;
 
+  close_inventory();  // a stack on the pointer would not be saved
   Progress& run = progress();
   run.PLAYERMAP[explored_map_key(run.floor_level)] = convert_nmap(explored().new_grid);
   run.floor_level = destination;

@@ -121,6 +121,14 @@ void give(Driver& /*game*/, ScriptLine& line) {
   if (!mv::secret_pick_up_item({key, count})) throw Failure("the bag is full");
 }
 
+void enchant(Driver& /*game*/, ScriptLine& line) {
+  const std::string_view name = line.word();
+  const mv::ItemKey key = mv::key_from_value(as_value(name));
+  if (!mv::find_item(key)) throw Failure(fmt::format("the bag holds no \"{}\"", name));
+  mv::set_item_info(key, &mv::item_record::enchantment, line.rest());
+  mv::Define_Equipment();
+}
+
 void stat(Driver& /*game*/, ScriptLine& line) {
   const int slot = line.whole();
   if (slot < 0 || slot >= mv::stat_count)
@@ -192,6 +200,7 @@ void run_line(Driver& game, ScriptLine line) {
                                                                {"answer", answer},
                                                                {"spawn", spawn},
                                                                {"give", give},
+{"enchant", enchant},
                                                                {"stat", stat},
                                                                {"shot", shot},
                                                                {"state", state},
