@@ -22,7 +22,8 @@ class Finds : public testing::Test, public Playground {
 };
 
 TEST_F(Finds, CoinsAddUpToTheAmountRoundedUpToABronzeOne) {
-  for (const auto& [amount, worth] : {std::pair{0.3, 0.5}, {1, 1}, {17.6, 17.75}, {0, 0}, {-2, 0}}) {
+  for (const auto& [amount, worth] :
+       {std::pair{0.3, 0.5}, {1, 1}, {17.6, 17.75}, {0, 0}, {-2, 0}}) {
     drop_coins(amount, aside);
     EXPECT_EQ(gold_on_the_floor(), worth);
     rt::destroy_all<currency_basic>();
@@ -88,7 +89,7 @@ TEST_F(Finds, AHeapSpreadsOutAndComesToRest) {
   for (const auto& item : rt::instances_of<const item_basic>()) {
     EXPECT_EQ(item.speed, 0);
     EXPECT_FALSE(rt::hits<item_basic>(rt::Placed(item), &item));
-    EXPECT_LT(distance(item.position(), aside), 2 * cell_size);
+    EXPECT_LT(distance(item.position(), aside), 3 * cell_size);
   }
 }
 

@@ -200,7 +200,7 @@ void run_line(Driver& game, ScriptLine line) {
                                                                {"answer", answer},
                                                                {"spawn", spawn},
                                                                {"give", give},
-{"enchant", enchant},
+                                                               {"enchant", enchant},
                                                                {"stat", stat},
                                                                {"shot", shot},
                                                                {"state", state},
