@@ -20,15 +20,15 @@ constexpr int charged_staff_frame = 7;
 /// Where things are held for one facing, in pixels right of the creature's middle.
 struct Hold {
   double blade, blade_hand;
-  double staff, staff_hand;
+  double staff_hand;
   double shield;
   double mirror;  ///< -1 turns the weapon over
 };
 constexpr EnumArray<Side, Hold, 4> holds{{{
-    {.blade = -2, .blade_hand = -2.5, .staff = -0.5, .staff_hand = -2, .shield = 3, .mirror = 1},
-    {.blade = 3, .blade_hand = 2.5, .staff = 2, .staff_hand = 2.5, .shield = -3, .mirror = -1},
-    {.blade = 2, .blade_hand = 1.5, .staff = 0.5, .staff_hand = 1, .shield = -3, .mirror = -1},
-    {.blade = -3, .blade_hand = -3.5, .staff = -2, .staff_hand = -3.5, .shield = 3, .mirror = 1},
+    {.blade = -2, .blade_hand = -2.5, .staff_hand = -2, .shield = 3, .mirror = 1},
+    {.blade = 3, .blade_hand = 2.5, .staff_hand = 2.5, .shield = -3, .mirror = -1},
+    {.blade = 2, .blade_hand = 1.5, .staff_hand = 1, .shield = -3, .mirror = -1},
+    {.blade = -3, .blade_hand = -3.5, .staff_hand = -3.5, .shield = 3, .mirror = 1},
 }}};
 
 /// One drawing of a creature.
@@ -146,7 +146,7 @@ double staff_frame(const entity& self) {
 }
 
 void draw_weapon(const Pose& pose) {
-  constexpr double blade_drop = 2, hand_drop = 1.5, upright = 90;
+  constexpr double blade_drop = 2, hand_drop = 1.5, half_hand = 0.5, upright = 90;
   const Figure& figure = pose.self.figure;
   if (pose.swing || figure.onhand.grip == OnHand::Grip::none) return;
 
@@ -156,7 +156,8 @@ void draw_weapon(const Pose& pose) {
   if (staff) {
     look.frame = staff_frame(pose.self);
     look.scale = pose.scale * Vec2{hold.mirror, 1};
-    draw_edged(pose, figure.onhand.weapon, pose.point(hold.staff, figure.wield_y), look);
+    const double shaft = hold.staff_hand + half_hand;
+    draw_edged(pose, figure.onhand.weapon, pose.point(shaft, figure.wield_y), look);
   } else {
     look.scale = pose.scale * Vec2{1, hold.mirror} * held_scale;
     look.angle = upright + figure.wield_wave;
