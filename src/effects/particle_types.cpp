@@ -210,7 +210,7 @@ void types_60() {
   PT_set(Fx::title_streak,
       streak(mixed(Col::purple, Col::maroon), d.hud(1.8, 0.3), {0.1, 0.15, 0.04}, {20, 40}));
   PT_set(Fx::curse_smoke,
-      {.sprite = {Spr::fx_puff_spr}, .colour = Col::black, .alpha = fade_out,
+      {.sprite = {Spr::fx_puff_spr}, .colour = {Col::purple, Col::black}, .alpha = fade_out,
        .size = {0.75 * d.wf, 0.75 * d.hf, -0.01 * d.dpix},
        .speed = {0.175 * d.dpix, 0.175 * d.dpix, -0.006 * d.dpix}, .direction = any_way,
        .life = {90}});

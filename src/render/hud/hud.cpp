@@ -140,13 +140,13 @@ void Draw_Overscreen(const player* hero) {
   if (hud().show_book) draw_book();
   if (hero != nullptr && playing) draw_corner_map(*hero);
   draw_gauges(hero);
-  if (hero != nullptr) draw_aiming_guide(*hero);
+  if (hero != nullptr && playing) draw_aiming_guide(*hero);
   draw_floor_intro();
   if (hero != nullptr) draw_touch_sticks(*hero);
   draw_screen_border();
   if (hero != nullptr) draw_sanity_overlay(*hero);
   PS(psys_HUD).draw();
-  draw_tutorial();
+  if (playing) draw_tutorial();
   if (playing) draw_half_screen_arrows();
   Draw_HUD_Text();
 }
@@ -160,8 +160,8 @@ void draw_HUD() {
                         {.scale = display().hud_unit()});
   if (hero != nullptr) draw_gold_counter(*hero);
   Draw_Inventory();
-  draw_carried_item();
   Draw_Overscreen(hero);
+  draw_carried_item();  // last, since the log reaches up to the use box at an anvil
 }
 
 }  // namespace mv
