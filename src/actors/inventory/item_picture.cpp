@@ -46,7 +46,7 @@ void draw_item(ItemKey key, Vec2 at, const rt::Look& look) {
   const item_record& record = get_item_info(key);
   const bool greyed = augment_greys(handling().item_augment, record);
   rt::Look shown = look;
-  if (greyed) shown.colour = Col::dark_grey;
+  if (greyed) shown.colour = Col::grey;
 
   if (key.is_scroll()) {
     draw_scroll(record, at, shown, greyed);
