@@ -34,6 +34,12 @@ bool down(MouseButton button) {
   return rt::input().mouse().held(button) || rt::input().mouse().pressed(button);
 }
 
+/// In a quick shortcut, Ctrl may already be up again by the frame that sees the letter.
+bool with_control(Key key) {
+  return (down(key) && down(Key::control)) ||
+         (rt::input().pressed(key) && rt::input().released(Key::control));
+}
+
 /// 1 when the wheel turns down, -1 when up.
 int wheel_step() { return rt::input().wheel_down() - rt::input().wheel_up(); }
 
@@ -110,10 +116,9 @@ void CLEAN_controller::leave() {
 }
 
 void CLEAN_controller::Clean_Controls() {
-  if (!down(Key::control)) return;
-  if (down(Key::s)) Save_Room(draft);
-  if (down(Key::o)) Open_Room(draft);
-  if (down(Key::n)) New_Room(draft);
+  if (with_control(Key::s)) Save_Room(draft);
+  if (with_control(Key::o)) Open_Room(draft);
+  if (with_control(Key::n)) New_Room(draft);
 }
 
 void CLEAN_controller::work_column(PaletteColumn& column) {
