@@ -4,7 +4,6 @@
 
 #include <csignal>
 
-#include "actors/creatures/damage_carrier.h"
 #include "actors/creatures/enemy_basic.h"
 #include "actors/inventory/bag.h"
 #include "actors/objects/chests.h"
@@ -50,10 +49,11 @@ Cell loot_a_chest(RunningGame& game) {
   const Cell cell = cell_at(chest.position());
   chest.carry = {.item = Item::lockpick};
   game.hero().move_to(centre_of(cell));
-  chest.destroy();
-  game.run_until([&game] {
-    if (const auto* item = rt::first_of<dropped_item>()) game.hero().move_to(item->position());
-    return find_item(Item::lockpick).has_value();
+  game.run_until([&hero = game.hero(), target = chest.position(), standing = Handle<>(chest)] {
+    hero.Estat[Stat::health] = Stats{}[Stat::health];  // a treasure room has its guards
+    if (standing) hero.player_use_slot(rt::direction_to(hero.position(), target));
+    if (const auto* item = rt::first_of<dropped_item>()) hero.move_to(item->position());
+    return !standing && find_item(Item::lockpick);
   });
   return cell;
 }
@@ -76,7 +76,7 @@ Cell kill_a_creature(RunningGame& game) {
 
 TEST_F(Saves, AJourneyIsFoundAgainAsItWasLeft) {
   RunningGame& first = boot();
-  first.start("Treasure Hunter");
+  first.start("Warrior");
   const Cell chest = loot_a_chest(first);
   const Cell lair = kill_a_creature(first);
 
