@@ -24,6 +24,7 @@ void cull_to_view(const rt::Instance& controller) {
   for (const rt::ObjectId type : never_at_rest) world.activate(type);
   world.deactivate(Obj::solid_basic);  // doors and props, which were woken with the walls
   world.activate_touching(nearby);
+  world.activate(Obj::red_barrel);  // one put to rest as it bursts would leave time slowed
   flow().Dalarm[ControllerAlarm::cull] = cull_interval;
 }
 

@@ -1,6 +1,7 @@
 #include "app/floor_change.h"
 
 #include "actors/inventory/bag.h"
+#include "actors/objects/breakables.h"
 #include "actors/player/player.h"
 #include "app/teardown.h"
 #include "core/dungeon.h"
@@ -35,6 +36,7 @@ void DungeonFloors::Transition_Player(Exit exit) {
   if (destination < first_floor || !fit_to_travel()) return;
 
   close_inventory();  // a stack on the pointer would not be saved
+  log_broken_props();
   Progress& run = progress();
   run.PLAYERMAP[explored_map_key(run.floor_level)] = convert_nmap(explored().new_grid);
   run.floor_level = destination;

@@ -1,7 +1,11 @@
 #include "app/object_classes.h"
 
+#include "actors/bosses/bind.h"
 #include "actors/creatures/bind.h"
 #include "actors/inventory/bind.h"
+#include "actors/objects/bind.h"
+#include "actors/objects/fixtures.h"
+#include "actors/objects/room_cover.h"
 #include "actors/player/bind.h"
 #include "actors/weapons/bind.h"
 #include "app/controller.h"
@@ -21,6 +25,10 @@ void bind_object_classes(rt::ObjectTypes& types) {
   types.bind<activate_basic, obstacle_basic, back_controller, solid_basic, popper>();
   bind_creatures(types);
   bind_loot(types);
+  bind_fixtures(types);
+  bind_bosses(types);
+  types.bind<hidden_room_controller, guild_room_controller, Tutorial_Book, wall, magic_core_basic,
+             magic_core, TR_sphere, magic_Barrier>();
   bind_player(types);
   bind_weapons(types);
   bind_render(types);

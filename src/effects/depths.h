@@ -7,11 +7,13 @@ namespace mv::Depth {
 inline constexpr double floor = 10000;
 inline constexpr double floor_decoration = 9999;
 inline constexpr double wall_shade = 9998;
+inline constexpr double floor_holes = 9994;    ///< pits and ladders
 inline constexpr double ground_layers = 9600;  ///< decals and water, under the walls' faces
 inline constexpr double rugs = ground_layers - 1;
 inline constexpr double wall_faces = 9500;
 inline constexpr double wall_decoration = 9499;
 inline constexpr double waiting_items = 8000;  ///< those that cannot be picked up yet
+inline constexpr double underfoot = 9000;  ///< stairs, traps and lava, which anything may lie on
 inline constexpr double particles_below = -6;
 inline constexpr double bolts = -1051;
 inline constexpr double floating_texts = -1055;

@@ -17,6 +17,10 @@ class glow_basic : public rt::Instance {
   double glow_x = 0;
   double glow_y = 0;
   double glow_alpha = 1;
+
+ protected:
+  /// For a light that stands on its own centre.
+  void shine_from_position() { glow_x = glow_y = -half_cell.x; }
 };
 
 /// A light that also colours what it falls on.
@@ -25,6 +29,41 @@ class glow_color_basic : public glow_basic {
   static constexpr rt::ObjectId object = Obj::glow_color_basic;
 
   Colour glow_color = Col::white;
+};
+
+/// A lantern whose light follows its swing.
+class lantern_tentacle : public glow_color_basic {
+ public:
+  static constexpr rt::ObjectId object = Obj::lantern_tentacle;
+
+  void on_create() override;
+  void on_step() override;
+
+ private:
+  double swing_index = 11;  ///< degrees
+};
+
+/// Two wall candles that drip now and then.
+class candles : public glow_basic {
+ public:
+  static constexpr rt::ObjectId object = Obj::candles;
+
+  void on_create() override;
+  void on_alarm(int slot) override;
+
+ private:
+  void await_drip();
+};
+
+/// Rides on its owner, and goes out with it.
+class flame : public glow_basic {
+ public:
+  static constexpr rt::ObjectId object = Obj::flame;
+
+  void on_create() override;
+  void on_end_step() override;
+
+  Handle<> M;
 };
 
 /// A light without a picture, which shines even from out of view.

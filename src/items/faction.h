@@ -48,6 +48,7 @@ inline constexpr Faction orcish{"Orcish"};
 inline constexpr Faction player_carrier{"player"};
 inline constexpr Faction neutral_carrier{"neutral"};
 inline constexpr Faction hostile_carrier{"hostile"};
+inline constexpr Faction plant_boss{"FD"};
 }  // namespace Factions
 
 rt::Value faction_to_value(const Faction& faction);

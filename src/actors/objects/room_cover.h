@@ -8,14 +8,30 @@ namespace mv {
 /// draws it. It is no object type of its own.
 class RoomCover : public activate_basic {
  public:
+  void on_create() override;
+  void on_alarm(int /*slot*/) override { survey(); }
+  void on_step() override;
+
   Rect inside;          ///< from the room's first cell to the corner of the wall beyond its last
   double inalpha = 1;   ///< the opacity of the cover over the room
   double outalpha = 0;  ///< and of the darkness round it
+
+ protected:
+  /// The room's cells, from the one that the cover was made on to the walls right of and below it.
+  Region room() const;
+  bool holds_player() const;
+
+ private:
+  void survey();
 };
 
+/// It also barricades the ways in, and takes the camera while the player is inside.
 class hidden_room_controller : public RoomCover {
  public:
   static constexpr rt::ObjectId object = Obj::hidden_room_controller;
+
+  void on_alarm(int slot) override;
+  void on_step() override;
 };
 
 class guild_room_controller : public RoomCover {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double bomb_damage = 50;
 constexpr double frames_per_tick = 0.5;
-constexpr int explosion_haptic = 82;
 
 constexpr double fall_gravity = 0.1;
 constexpr double first_scale = 3;

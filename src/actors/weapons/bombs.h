@@ -5,6 +5,8 @@
 
 namespace mv {
 
+inline constexpr int explosion_haptic = 82;
+
 /// A fuse, then a blast that hurts creatures. Lit or not, it wrecks the props and doors it touches.
 /// It is no object type of its own.
 class Bomb : public activate_basic, public damage_carrier {

@@ -30,9 +30,7 @@ void cut(grass& tuft) {
       rt::ParticleColour::mixed(tuft.image_blend, rt::darkened(tuft.image_blend, 0.5));
   Pburst(psys_above, Rect::at(tuft.position(), half_cell * 2), tuft.particle_index,
          rt::rng().whole(5, 8));
-  tuft.sprite_index = tuft.cut_sprite;
-  tuft.image_speed = tuft.base_ispeed = 0;
-  tuft.depth = -tuft.y;
+  tuft.cut_down();
   if (risk(find_odds)) stir_up_something(tuft);
 }
 
