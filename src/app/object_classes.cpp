@@ -4,8 +4,6 @@
 #include "actors/creatures/bind.h"
 #include "actors/inventory/bind.h"
 #include "actors/objects/bind.h"
-#include "actors/objects/fixtures.h"
-#include "actors/objects/room_cover.h"
 #include "actors/player/bind.h"
 #include "actors/weapons/bind.h"
 #include "app/controller.h"
@@ -27,8 +25,6 @@ void bind_object_classes(rt::ObjectTypes& types) {
   bind_loot(types);
   bind_fixtures(types);
   bind_bosses(types);
-  types.bind<hidden_room_controller, guild_room_controller, Tutorial_Book, wall, magic_core_basic,
-             magic_core, TR_sphere, magic_Barrier>();
   bind_player(types);
   bind_weapons(types);
   bind_render(types);

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "actors/objects/lava_texture.h"
+#include "actors/objects/lava.h"
 #include "asset_numbers.h"
 #include "effects/depths.h"
 #include "effects/particles.h"

@@ -2,9 +2,15 @@
 
 #include "actors/objects/chests.h"
 #include "actors/objects/door.h"
+#include "actors/objects/fixtures.h"
+#include "actors/objects/grapple_bug.h"
+#include "actors/objects/lava.h"
 #include "actors/objects/pit.h"
 #include "actors/objects/plants.h"
+#include "actors/objects/room_cover.h"
+#include "actors/objects/scenery.h"
 #include "actors/objects/stairs.h"
+#include "actors/objects/traps.h"
 #include "actors/objects/water.h"
 #include "effects/apparitions.h"
 #include "effects/lights.h"
@@ -21,6 +27,11 @@ void bind_fixtures(rt::ObjectTypes& types) {
   types.bind<barricade, broken_barricade, anvil, anvil_break>();
   types.bind<flammable_class, fire_spread, grass, cave_grass, blood_weed>();
   types.bind<cave_shroom, cave_moss, butterfly>();
+  types.bind<spikey, spikey_bounce, solid_block, trap, bear_trap, grapple_bug>();
+  types.bind<lava, embers, lava_spatter>();
+  types.bind<rug, advent_table, rock, campfire, tree, pillar, boulder, rubble, self_destruct>();
+  types.bind<hidden_room_controller, guild_room_controller, Tutorial_Book, wall>();
+  types.bind<magic_core_basic, magic_core, TR_sphere, magic_Barrier>();
 }
 
 }  // namespace mv
