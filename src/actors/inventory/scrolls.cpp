@@ -2,6 +2,7 @@
 
 #include "actors/creatures/offscreen.h"
 #include "actors/creatures/shadow_copy.h"
+#include "actors/objects/stairs.h"
 #include "core/camera.h"
 #include "core/chance.h"
 #include "core/dungeon.h"
@@ -10,7 +11,7 @@
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "items/moves.h"
-#include "runtime/world/world.h"
+#include "runtime/world/instances.h"
 
 namespace mv {
 namespace {
@@ -63,10 +64,7 @@ void Scroll_Of_Shadow_Copy(entity& reader) {
 
 /// The centre of a random free cell from which there is a way to the stairs up.
 std::optional<Vec2> find_refuge() {
-  rt::world().activate(Obj::ascend);
-  const rt::Instance* stairs = rt::first_of(Obj::ascend);
-  if (stairs == nullptr) return std::nullopt;
-
+  const Cell stairs = cell_at({stairs_up().ascend_x, stairs_up().ascend_y});
   const rt::PathGrid& ways = dungeon().MPGrid;
   std::vector<Cell> cells;
   for (const Cell cell : whole_floor) {
@@ -74,7 +72,7 @@ std::optional<Vec2> find_refuge() {
   }
   rt::rng().shuffle(cells);
   for (const Cell cell : cells) {
-    if (ways.find_cells(cell, cell_at(stairs->position()))) return centre_of(cell);
+    if (ways.find_cells(cell, stairs)) return centre_of(cell);
   }
   return std::nullopt;
 }
