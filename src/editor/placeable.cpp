@@ -31,6 +31,10 @@ constexpr rt::ObjectId made_in_play[] = {
     Obj::arrow_shake,      Obj::impailer,
 };
 
+/// A creature cannot come to life until someone lends it a template.
+constexpr rt::ObjectId without_template[] = {Obj::Tobbin, Obj::Wexley, Obj::high_knight, Obj::king,
+                                             Obj::bounty_hunter};
+
 }  // namespace
 
 int layer_for(rt::ObjectId object) {
@@ -40,7 +44,7 @@ int layer_for(rt::ObjectId object) {
 bool can_be_placed(rt::ObjectId object, int layer) {
   if (object == Obj::player) return layer == Layer::creature;
   const rt::ObjectInfo* type = find_object(object);
-  if (type == nullptr) return false;
+  if (type == nullptr || contains(without_template, object)) return false;
   if (type->sprite == rt::SpriteId::none) return contains(unseen_fixtures, object);
   return std::ranges::none_of(
       made_in_play, [object](rt::ObjectId family) { return object_is_related(object, family); });

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/objects.h"
+#include "editor/placeable.h"
 #include "folders.h"
+#include "items/templates.h"
 #include "runtime/files.h"
+#include "runtime/world/object_types.h"
 
 namespace mv {
 namespace {
@@ -85,6 +88,15 @@ TEST(LevelFile, ReadsWhatCannotBePlacedAsNothing) {
   }
   EXPECT_EQ(decode_level(one_cell("~", "player"))[Layer::object](0, 0), -1);
   EXPECT_EQ(decode_level(one_cell("~", "hidden_room_controller"))[Layer::object](0, 0), 190);
+}
+
+TEST(LevelFile, AdmitsOnlyCreaturesThatHaveATemplate) {
+  const EntityMap templates = SSDefine_Entity_Map();
+  for (const rt::ObjectInfo& type : object_table()) {
+    if (type.id == Obj::player || layer_for(type.id) != Layer::creature) continue;
+    EXPECT_TRUE(templates.contains(type.id) || !can_be_placed(type.id, Layer::creature))
+        << type.name;
+  }
 }
 
 // The baker has a writer of its own, and takes object names on trust.
