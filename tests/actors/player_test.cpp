@@ -169,10 +169,11 @@ TEST_F(Player, APadFiresOnlyWhileItAims) {
 }
 
 TEST_F(Player, IsStoppedByAClosedDoorAndNeverLeapsFar) {
-  closed_door({24, 0});
+  const rt::Instance& door = closed_door(2);
   hero.myspeed = 1000;
   for (int step = 0; step < 5; ++step) hero.check_move({1, 0});
-  EXPECT_EQ(hero.x, middle.x + 10);
+  EXPECT_EQ(hero.x, middle.x + 20);
+  EXPECT_LT(hero.bbox().right, door.bbox().left);
 }
 
 TEST_F(Player, EatsAndPocketsWhatItWalksOver) {

@@ -35,11 +35,13 @@ class Playground : public Arena {
     const int column = cell_at(middle).x + cells;
     build_wall({column, 0, column, whole_floor.y2});
   }
-  /// Something in the way that is no wall cell.
-  static rt::Instance& closed_door(Vec2 offset) {
-    auto& stand_in = rt::spawn(Obj::door, middle + offset - half_cell);
-    stand_in.mask_index = Spr::cell_mask;
-    return stand_in;
+  /// A door so many cells to the right of the player's. Only the door sees its jambs.
+  static rt::Instance& closed_door(int cells) {
+    const Cell doorway = cell_at(middle) + Cell{cells, 0};
+    for (const Side side : {Side::up, Side::down}) {
+      dungeon().tiles[Layer::wall][doorway + side_steps[side]] = Tile::stone;
+    }
+    return rt::spawn(Obj::door, corner_of(doorway));
   }
 
   player& hero = rt::spawn<player>(middle);

@@ -139,8 +139,8 @@ TEST_F(Weapons, WeaponsOutliveTheirOwner) {
 }
 
 TEST_F(Weapons, AClosedDoorStopsEveryMissile) {
-  closed_door({24, 0});
-  const entity& sheltered = foe({56, 0});
+  closed_door(2);
+  const entity& sheltered = foe({60, 0});
   hold(Item::arrows);
   hold(Item::poison_vial, 1, 2);
   for (const ItemKey weapon : {bow, ItemKey(Spr::Boomerang_spr), Item::poison_vial,
@@ -182,8 +182,9 @@ TEST_F(Weapons, ACreatureSwingsAClubThatHasNoRecord) {
 }
 
 TEST_F(Weapons, ABombWrecksADoorAtOnceAndHurtsWhenItsFuseEnds) {
-  const Handle<> door = closed_door({16, -16});
-  rt::spawn<fall_bomb>(middle + Vec2{5, -cell_size});
+  const Handle<> door = closed_door(1);
+  ASSERT_TRUE(door);
+  rt::spawn<fall_bomb>(middle + Vec2{10, -cell_size});
   run_ticks(38);
   EXPECT_FALSE(door);
   EXPECT_EQ(health(hero), 100);

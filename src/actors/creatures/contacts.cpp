@@ -48,11 +48,13 @@ void entity::collect(currency_basic& coin) {
 void entity::touch_walls() {
   if (!hits(rt::Placed(*this), Obj::back_controller)) return;
   const rt::Target solid_walls = rt::Target::solids(Obj::back_controller);
-  if (melee_hit && speed != 0 && hits(rt::Placed(*this), solid_walls)) {
+  const Vec2 unpushed = position() - velocity();
+  // Not so when a swaying prop has merely leant on it.
+  const bool pushed_in = !place_meeting(*this, unpushed, Obj::back_controller);
+  if (pushed_in && melee_hit && hits(rt::Placed(*this), solid_walls)) {
     rt::bounce(*this, solid_walls);
     slam();
-  } else if (const Vec2 unpushed = position() - velocity();
-             !place_meeting(*this, unpushed, Obj::back_controller)) {
+  } else if (pushed_in) {
     move_to(unpushed);
   }
   wall_unstuck(*this);
