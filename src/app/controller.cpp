@@ -2,6 +2,7 @@
 
 #include "actors/creatures/offscreen.h"
 #include "actors/inventory/pointer.h"
+#include "actors/objects/lockpicking.h"
 #include "actors/player/aiming.h"
 #include "actors/player/commands.h"
 #include "actors/player/death.h"
@@ -54,6 +55,7 @@ void Controller_Init() {
   rt::host().stop_haptic();
   flow().Paused = true;
   View_Inventory_Wobble_Init();
+  Lockpicking_Init();
 
   Read_Save();
   character().player_dead = false;

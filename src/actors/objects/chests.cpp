@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <optional>
-#include "runtime/host/host.h"
 
 #include "actors/inventory/loot.h"
 #include "core/drawing.h"
 #include "core/numbers.h"
+#include "runtime/host/host.h"
 #include "runtime/random.h"
 
 namespace mv {

@@ -41,7 +41,6 @@ void throw_arc(Vec2 from, Vec2 to) {
 void ascend::on_create() {
   image_speed = 0;
   depth = Depth::underfoot;
-  stairs_up() = {x, y};
 }
 
 void decend::on_create() {
