@@ -62,7 +62,7 @@ int luck_of(const entity& creature) { return rt::nearest_int(creature.GS(Stat::l
 }  // namespace
 
 void Open_Chest(rt::Instance& holder, const Carry& carry) {
-  if (holder.is_a(Obj::treasure_chest_basic)) count_toward("chests_opened");
+  if (carry != Carry{} && holder.is_a(Obj::treasure_chest_basic)) count_toward("chests_opened");
   if (carry.item) release(carry.item, holder.position());
   if (entity* creature = rt::as<entity>(&holder)) {
     creature->Estat[Stat::gold] += carry.gold;

@@ -17,14 +17,14 @@ namespace {
 /// Dots up to the wall ahead: the further it is, the more and the fainter.
 void draw_bow_guide(Vec2 archer, double aim) {
   // In room pixels.
-  constexpr double first_dot = 10;
+  constexpr double bow_reach = 10;
   constexpr double dot_pitch = 5;
   constexpr double look_ahead = 8;
   constexpr int dots_when_invisible = 6;
   constexpr double opacity = 0.9;
 
-  for (int dots = 0; dots < dots_when_invisible; ++dots) {
-    const Vec2 tip = archer + rt::along(aim, first_dot + dots * dot_pitch);
+  for (int dots = 1; dots < dots_when_invisible; ++dots) {
+    const Vec2 tip = archer + rt::along(aim, bow_reach + dots * dot_pitch);
     const rt::Line flight{archer, tip + rt::along(aim, look_ahead)};
     if (!rt::hits(flight, Obj::back_controller)) continue;
     return rt::gfx().draw_sprite(Spr::aim_bow_guide_spr, room_to_gui(tip),

@@ -29,7 +29,8 @@ void draw_caption(std::string_view text, Vec2 at) {
                        .scale = d.hud(caption_scale),
                        .colour = Col::cyan,
                        .alpha = hud().tut_begin,
-                       .align = rt::Align::centre});
+                       .align = rt::Align::centre,
+.valign = rt::VAlign::middle});
 }
 
 /// A stick whose knob swings along a diagonal.

@@ -72,6 +72,12 @@ void mark_cell(const ItemStack& stack, Vec2 centre) {
   }
 }
 
+void write_paused() {
+  constexpr Vec2 clear_of_the_mana_bar{0, 1.5};
+  write("Paused", PCD(Gui::paused_x, Gui::paused_y) + clear_of_the_mana_bar * display().hud_unit(),
+        {.font = display().SFont, .scale = PCD(Gui::small_text_xscale, Gui::small_text_yscale)});
+}
+
 void paint_tooltip(const Tooltip& tooltip) {
   const rt::Surface picture =
       create_text_surf(tooltip.text, display().readable_font, rt::Align::left);
@@ -118,8 +124,7 @@ void redraw_inventory() {
     const ItemStack& stack = Inventory()[cell].stack;
     if (stack) mark_cell(stack, cell_box({GridSet::bag, cell}).centre());
   }
-  write("Paused", PCD(Gui::paused_x, Gui::paused_y),
-        {.font = display().SFont, .scale = PCD(Gui::small_text_xscale, Gui::small_text_yscale)});
+  write_paused();
   if (shows_tooltip()) paint_tooltip(overlay().inventory_enchantment);
 }
 
