@@ -118,7 +118,8 @@ void give(Driver& /*game*/, ScriptLine& line) {
   hero();
   // As treasure would be: a definition's own record must not take enchantments. The travel stone is
   // never rolled, and works only under its own key.
-  if (mv::get_item_info(key).upgradeable && key != mv::Item::travel_stone) key = mv::create_item(key);
+  if (mv::get_item_info(key).upgradeable && key != mv::Item::travel_stone)
+    key = mv::create_item(key);
   if (!mv::secret_pick_up_item({key, count})) throw Failure("the bag is full");
 }
 

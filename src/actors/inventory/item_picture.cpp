@@ -32,6 +32,11 @@ void draw_own_sprite(ItemKey key, Vec2 at, rt::Look look, bool greyed) {
   rt::gfx().draw_sprite(real_item_sprite(key), at, look);
 }
 
+/// A bow's draw, an arrow's quiver and a shield's facings would only flicker if played as a loop.
+bool has_poses(ItemType type) {
+  return type == ItemType::bow || type == ItemType::ammo || type == ItemType::shield;
+}
+
 }  // namespace
 
 rt::SpriteId item_icon(ItemKey key) {
@@ -47,6 +52,7 @@ void draw_item(ItemKey key, Vec2 at, const rt::Look& look) {
   const bool greyed = augment_greys(handling().item_augment, record);
   rt::Look shown = look;
   if (greyed) shown.colour = Col::grey;
+  if (has_poses(record.type)) shown.frame = 0;
 
   if (key.is_scroll()) {
     draw_scroll(record, at, shown, greyed);

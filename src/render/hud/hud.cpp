@@ -136,8 +136,9 @@ void draw_sanity_overlay(const player& hero) {
 
 void Draw_Overscreen(const player* hero) {
   const bool playing = !flow().inventory_enabled;
+  const bool reading = playing && hud().show_book;
   Draw_Lockpicking();
-  if (hud().show_book) draw_book();
+  if (reading) draw_book();
   if (hero != nullptr && playing) draw_corner_map(*hero);
   draw_gauges(hero);
   if (hero != nullptr && playing) draw_aiming_guide(*hero);
@@ -146,7 +147,7 @@ void Draw_Overscreen(const player* hero) {
   draw_screen_border();
   if (hero != nullptr) draw_sanity_overlay(*hero);
   PS(psys_HUD).draw();
-  if (playing) draw_tutorial();
+  if (playing && !reading) draw_tutorial();
   if (playing) draw_half_screen_arrows();
   Draw_HUD_Text();
 }

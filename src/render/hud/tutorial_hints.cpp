@@ -30,7 +30,7 @@ void draw_caption(std::string_view text, Vec2 at) {
                        .colour = Col::cyan,
                        .alpha = hud().tut_begin,
                        .align = rt::Align::centre,
-.valign = rt::VAlign::middle});
+                       .valign = rt::VAlign::middle});
 }
 
 /// A stick whose knob swings along a diagonal.
