@@ -1,6 +1,7 @@
 #include "actors/objects/traps.h"
 
 #include "actors/creatures/entity.h"
+#include "actors/objects/mirroring.h"
 #include "asset_numbers.h"
 #include "core/chance.h"
 #include "core/sound.h"
@@ -83,7 +84,7 @@ void bear_trap::on_create() {
   move_by(half_cell);
   depth = Depth::underfoot;
   image_speed = 0;
-  image_scale.x = pick({1, -1});
+  chance_flipx(*this);
   damage = 30;
 }
 
