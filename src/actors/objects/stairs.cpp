@@ -41,6 +41,7 @@ void throw_arc(Vec2 from, Vec2 to) {
 void ascend::on_create() {
   image_speed = 0;
   depth = Depth::underfoot;
+  stairs_up() = {x, y};
 }
 
 void decend::on_create() {

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "core/basics.h"
+#include "core/game.h"
 #include "core/objects.h"
 #include "core/timing.h"
 #include "runtime/graphics/surface.h"
 #include "runtime/world/instance.h"
 
 namespace mv {
+
+/// The corner of this floor's stairs up, for whatever takes the player back to them.
+struct StairsUp {
+  double ascend_x = 0;
+  double ascend_y = 0;
+};
+inline StairsUp& stairs_up() { return floor_state<StairsUp>(); }
 
 /// The stairs up. The player climbs them at a touch.
 class ascend : public rt::Instance {
