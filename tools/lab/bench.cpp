@@ -59,17 +59,19 @@ double memory_mb(std::string_view field) {
 /// The game with a folder of its own to save in, so that measuring takes no player's slot.
 class Measured {
  public:
-  explicit Measured(rt::VideoBackend video) : game(options(video)) {}
+  explicit Measured(rt::VideoBackend video, rt::WindowSize window = {})
+      : game(options(video, window)) {}
   ~Measured() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
 
  private:
-  rt::RuntimeOptions options(rt::VideoBackend video) const {
+  rt::RuntimeOptions options(rt::VideoBackend video, rt::WindowSize window) const {
     std::filesystem::create_directories(folder_);
     rt::RuntimeOptions options = bench_options(video);
     options.storage = folder_;
+    options.window = window;
     return options;
   }
 
@@ -119,7 +121,7 @@ void measure_drawing(Json& figures) {
     fence.pixel({});
   };
   Samples draw_calls;
-  figures["frame_ms"] = percentile(time_play(game, 600,
+  figures["frame_ms"] = percentile(time_play(game, 400,
                                              [&] {
                                                finish();
                                                draw_calls.push_back(rt::gfx().draw_calls());
@@ -139,20 +141,23 @@ void measure_drawing(Json& figures) {
                     passes);
   }
   figures["blit_ms"] = percentile(blits, 50);
+
+  for (int change = 0; change < 5; ++change) change_floor(game, Exit::stairs_down);
+  figures["peak_mb"] = memory_mb("VmHWM:");
 }
 
-void measure_memory(Json& figures) {
+/// In a small window: a leak shows there just as well, and 200 loading screens pass quickly.
+void measure_growth(Json& figures) {
   constexpr int settled = 20;
   constexpr int changes = 200;
-  Measured measured(rt::VideoBackend::offscreen);
+  Measured measured(rt::VideoBackend::offscreen, {200, 120});
   measured.game.start_class("Warrior");
   double settled_mb = 0;
-  for (int change = 1; change <= changes; ++change) {
+  for (int change = 0; change < changes; ++change) {
+    if (change == settled) settled_mb = memory_mb("VmRSS:");
     change_floor(measured.game, change % 10 < 5 ? Exit::stairs_down : Exit::stairs_up);
-    if (change == settled) settled_mb = memory_mb("VmHWM:");
   }
-  figures["peak_mb"] = memory_mb("VmHWM:");
-  figures["growth_percent"] = (memory_mb("VmHWM:") / settled_mb - 1) * 100;
+  figures["growth_percent"] = (memory_mb("VmRSS:") / settled_mb - 1) * 100;
 }
 
 void measure_generation(Json& figures) {
@@ -216,7 +221,7 @@ double time_crowd(int creatures) {
 void run_benchmarks() {
   Json figures;
   measure_drawing(figures);
-  measure_memory(figures);
+  measure_growth(figures);
   measure_generation(figures);
   measure_logic(figures);
   figures["crowd_200_ms"] = time_crowd(200);
