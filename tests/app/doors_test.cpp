@@ -112,7 +112,11 @@ TEST_F(Doors, ARaisedPickCannotPassAPinAndHasteDropsThoseThatAreSet) {
 
   lift_pin(4);
   ASSERT_GT(lockpicking().lockpin[4], 5 * display().hf);
-  lift_pin(3, 0.7);
+  // The jostle is random, so haste may get away with it a few times.
+  for (int tries = 0; tries < 20 && lockpicking().lockpin[4] >= 5 * display().hf; ++tries) {
+    lockpicking().lockpin[3] = 0;
+    lift_pin(3, 0.7);
+  }
   EXPECT_LT(lockpicking().lockpin[4], 5 * display().hf);
 }
 
