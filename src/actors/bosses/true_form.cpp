@@ -79,9 +79,10 @@ void True_Flora_Demora::True_FD_Step() {
   TFD_tongue* tongue = tongue_.get_even_inactive();
   if (tongue == nullptr) return;
   work_tongue(*tongue);
-  tongue->image_angle = image_angle + wag_swing * xvector(waggy);
+  // Shut jaws leave it little room to wag, and its base stays on the root painted in the maw.
+  tongue->image_angle = image_angle + wag_swing * xvector(waggy) * (t_reach / stuck_out);
   tongue->image_scale = image_scale + Vec2{stretch, 0};
-  tongue->move_to(position() + rt::along(tongue->image_angle, t_reach));
+  tongue->move_to(ahead(t_reach));
 }
 
 void True_Flora_Demora::work_tongue(TFD_tongue& tongue) {

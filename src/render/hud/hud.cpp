@@ -147,7 +147,7 @@ void Draw_Overscreen(const player* hero) {
   draw_screen_border();
   if (hero != nullptr) draw_sanity_overlay(*hero);
   PS(psys_HUD).draw();
-  if (playing && !reading) draw_tutorial();
+  if (playing && !reading && !picking_a_lock()) draw_tutorial();
   if (playing) draw_half_screen_arrows();
   Draw_HUD_Text();
 }
