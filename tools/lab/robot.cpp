@@ -1,5 +1,6 @@
 #include "lab/robot.h"
 
+#include "actors/creatures/entity.h"
 #include "core/chance.h"
 #include "core/containers.h"
 #include "core/display.h"
@@ -8,6 +9,7 @@
 #include "core/grids/lines.h"
 #include "core/gui_layout.h"
 #include "core/objects.h"
+#include "items/inventory.h"
 #include "lab/driver.h"
 #include "runtime/input/input.h"
 #include "runtime/world/world.h"
@@ -23,17 +25,23 @@ constexpr double arms_length = 13;
 constexpr int patience = 240;  ///< decisions spent on one quarry
 constexpr int stuck_after = 40;
 // One decision in so many.
-constexpr int rummage_odds = 900;
+constexpr int rummage_odds = 2000;
 constexpr int fidget_odds = 400;
 
 /// What it goes after, the most pressing first.
 constexpr rt::ObjectId quarries[] = {Obj::enemy_basic, Obj::item_basic, Obj::currency_basic,
                                      Obj::treasure_chest_basic, Obj::tombstone};
 
+constexpr rt::ObjectId hazards[] = {Obj::pit, Obj::ascend, Obj::trap, Obj::bear_trap};
+
 /// Escape would end the run, and the two teleports would do its walking for it.
 constexpr Key forbidden_keys[] = {Key::escape, Key::backspace, Key::t};
 
 Cell cell_of(const rt::Instance& thing) { return held_to_floor(cell_at(thing.bbox().centre())); }
+
+std::optional<Cell> stairs_down() {
+  return dungeon().tiles[Layer::object].find(code_of(Obj::decend));
+}
 
 bool can_see(const rt::Instance& hero, const rt::Instance& thing) {
   const Grid<int>& walls = dungeon().tiles[Layer::wall];
@@ -41,12 +49,33 @@ bool can_see(const rt::Instance& hero, const rt::Instance& thing) {
          grid_get_line_check(walls, cell_of(hero), cell_of(thing)) != Sight::blocked;
 }
 
+/// The stairs save the character as it is, and one saved half dead would die for ever after.
+bool fit_to_leave() {
+  constexpr double fit = 70;
+  return player_entity()->GS(Stat::health) >= fit;
+}
+
+double worth_as_weapon(int hotbar_column) {
+  const item_record& item = get_item_info(Inventory()[Bag::hotbar(hotbar_column)].stack.key);
+  const bool spent = (item.type == ItemType::bow && !find_item(Item::arrows)) ||
+                     (item.type == ItemType::spell && character().mana < item.mana_cost);
+  return spent || !item.is_weapon ? 0 : 1 + item.damage;
+}
+
+/// A blade swung too early is not ready when it counts.
+bool worth_attacking(double distance) {
+  constexpr double swing_reach = 20;
+  return distance < swing_reach ||
+         player_entity()->figure.onhand.grip != OnHand::Grip::melee_weapon;
+}
+
 /// The floor's path grid, less what a walker should keep off.
 rt::PathGrid walkable() {
   rt::PathGrid paths = dungeon().MPGrid;
   for (const rt::Instance* thing : rt::world().all_instances()) {
     const bool prop = thing->is_a(Obj::solid_basic) && !thing->is_a(Obj::door);
-    if (prop || thing->is_a(Obj::pit) || thing->is_a(Obj::ascend)) paths.block(cell_of(*thing));
+    const auto is = [thing](rt::ObjectId kind) { return thing->is_a(kind); };
+    if (prop || std::ranges::any_of(hazards, is)) paths.block(cell_of(*thing));
   }
   return paths;
 }
@@ -89,12 +118,15 @@ void Robot::play(const rt::Instance& hero) {
 }
 
 void Robot::arrive(const rt::Instance& hero) {
-  constexpr int longest_exploring = 4000;
-  visit_ = {.hero = hero, .frames_to_explore = random_.whole(longest_exploring)};
+  constexpr int longest_exploring = 3000;
+  visit_ = {.hero = hero,
+            .frames_to_explore = risk(2, random_) ? 0 : random_.whole(longest_exploring)};
 }
 
 const rt::Instance* Robot::choose_quarry(const rt::Instance& hero) const {
+  const bool leaving = visit_.frames > visit_.frames_to_explore && fit_to_leave();
   for (const rt::ObjectId kind : quarries) {
+    if (leaving && kind != Obj::enemy_basic) break;
     for (const rt::Instance& thing : rt::instances_of(kind)) {
       const bool worth_it = thing.collidable && !visit_.given_up.contains(thing);
       if (worth_it && can_see(hero, thing)) return &thing;
@@ -115,27 +147,29 @@ bool Robot::pursue(const rt::Instance& hero) {
   const bool foe = quarry->is_a(Obj::enemy_basic);
   const bool within_reach = rt::length(offset) < arms_length;
   walk(foe && within_reach ? Vec2{} : offset);
-  if (foe || (within_reach && quarry->is_a(Obj::breakable_basic))) {
-    // What it holds may be no weapon, or out of arrows or mana.
-    if (visit_.frames_on_quarry % 30 == 29) choose_hotbar_slot();
+  if (foe ? worth_attacking(rt::length(offset))
+          : within_reach && quarry->is_a(Obj::breakable_basic)) {
+    draw_weapon();
     attack(offset);
   }
   return true;
 }
 
 void Robot::travel(const rt::Instance& hero) {
+  if (visit_.destination == stairs_down() && !fit_to_leave()) visit_.destination.reset();
   if (!visit_.destination) choose_destination();
   if (!visit_.destination || !head_for(hero, *visit_.destination)) visit_.destination.reset();
 }
 
 void Robot::choose_destination() {
   visit_.route.clear();
-  if (visit_.frames > visit_.frames_to_explore) {
-    visit_.destination = dungeon().tiles[Layer::object].find(code_of(Obj::decend));
+  if (visit_.frames > visit_.frames_to_explore && fit_to_leave()) {
+    visit_.destination = stairs_down();
     return;
   }
   const Cell cell = cell_at(somewhere_in(rt::world().room().bounds()));
-  if (dungeon().MPGrid.is_free(cell) && !explored().seen(cell)) visit_.destination = cell;
+  const bool dull = explored().seen(cell) && visit_.frames <= visit_.frames_to_explore;
+  if (dungeon().MPGrid.is_free(cell) && !dull) visit_.destination = cell;
 }
 
 /// False once it is there, or when there is no way.
@@ -210,10 +244,16 @@ void Robot::attack(Vec2 offset) {
   drag(aim, aim);
 }
 
-void Robot::choose_hotbar_slot() {
-  constexpr Rect hotbar{108, 88, 172, 98};  // in the view
-  const Vec2 at = somewhere_in(hotbar) * display().room_pixel();
-  drag(at, at);
+void Robot::draw_weapon() {
+  constexpr Vec2 first_box{114, 93};  // in the view
+  constexpr double pitch = 17;
+  int best = character().offhand;
+  for (int column = Bag::first_hotbar_column; column <= Bag::last_hotbar_column; ++column) {
+    if (worth_as_weapon(column) > worth_as_weapon(best)) best = column;
+  }
+  if (best == character().offhand) return;
+  const Vec2 box = first_box + Vec2{pitch * (best - Bag::first_hotbar_column), 0};
+  drag(box * display().room_pixel(), box * display().room_pixel());
 }
 
 void Robot::drag(Vec2 from, Vec2 to, rt::MouseButton button) {

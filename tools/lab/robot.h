@@ -49,7 +49,7 @@ class Robot {
   // Its hands. Each step of the plan takes one frame.
   void walk(rt::Vec2 offset);
   void attack(rt::Vec2 offset);
-  void choose_hotbar_slot();
+  void draw_weapon();
   void drag(rt::Vec2 from, rt::Vec2 to, rt::MouseButton button = rt::MouseButton::left);
   void tap(rt::Key key);
   void idle(int frames);
