@@ -27,6 +27,14 @@ bool fit_to_travel() {
          hero->GS(Stat::health) > 0 && hero->GS(Stat::sanity) >= 0;
 }
 
+/// The meter hardly ever rises, so a character stored on the brink of madness would go mad again
+/// moments after every restart, for good.
+void steady_the_mind(rt::Map& record) {
+  constexpr double least_sanity = 25;
+  rt::Value& meter = record[static_cast<int>(Stat::sanity)];
+  meter = std::max(meter.number_or(Stats{}[Stat::sanity]), least_sanity);
+}
+
 }  // namespace
 
 void DungeonFloors::Transition_Player(Exit exit) {
@@ -51,6 +59,7 @@ void DungeonFloors::Transition_Player(Exit exit) {
 
 void DungeonFloors::restart_room() {
   character().sanity = Character::full_sanity;  // the record does not hold it
+  steady_the_mind(progress().PLAYERMAP);
   enter_dungeon();
 }
 

@@ -39,6 +39,15 @@ bool clear_the_way() {
   return !in_the_way;
 }
 
+/// Another copy of the game may have stored characters since the file was read.
+void refresh_slots() {
+  const rt::Map on_disk = rt::load_map(save_file_name).map;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    const auto stored = on_disk.find(slot_key(slot));
+    if (stored != on_disk.end()) save_file().GAMESAVE[stored->first] = stored->second;
+  }
+}
+
 /// The record's own slot, or else the first free one.
 std::optional<int> slot_for(const rt::Map& record) {
   for (int slot = 1; slot <= save_slots; ++slot) {
@@ -96,6 +105,7 @@ void Read_Save() {
 void Save_Game(rt::Map& record) {
   rt::Map& GAMESAVE = save_file().GAMESAVE;
   map_save_game(record);
+  refresh_slots();
   if (const std::optional<int> slot = slot_for(record)) {
     record[Field::save_slot] = slot_key(*slot);
     GAMESAVE[slot_key(*slot)] = rt::to_text(record);

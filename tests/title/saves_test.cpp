@@ -142,6 +142,28 @@ TEST_F(Saves, ADeathBringsBackTheCharacterAsLastStored) {
   EXPECT_EQ(on_disk(), stored);
 }
 
+TEST_F(Saves, ACharacterStoredOnTheBrinkOfMadnessCanPlayOnAfterARestart) {
+  RunningGame& game = boot();
+  game.start();
+  game.hero().Estat[Stat::sanity] = 0.5;
+  game.leave_by(Exit::stairs_down);
+  ASSERT_LT(game.hero().Estat[Stat::sanity], 1);
+
+  floor_changer().restart_room();
+  game.finish_loading();
+  EXPECT_NEAR(game.hero().Estat[Stat::sanity], 25, 1);
+}
+
+TEST_F(Saves, CharactersStoredByAnotherCopyOfTheGameAreKept) {
+  store_characters(1);
+  RunningGame& game = boot();
+  write({{"GS1", "played on"}, {"GS2", "newly made"}});
+  game.choose("Bard");
+  EXPECT_EQ(progress().Save_Index, 3);
+  EXPECT_EQ(on_disk().at("GS1"), "played on");
+  EXPECT_EQ(on_disk().at("GS2"), "newly made");
+}
+
 TEST_F(Saves, AKillAtAnyMomentLeavesAWholeFile) {
   store_characters(save_slots);
   boot().start_slot(4);
