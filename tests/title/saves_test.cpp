@@ -300,6 +300,23 @@ TEST_F(Saves, ARecordIsCheckedWhenItIsRead) {
   EXPECT_EQ(stats_from_map(with(static_cast<int>(Stat::health), NAN).value())[Stat::health], 100);
 }
 
+TEST_F(Saves, EveryItemPassesTheCheckAndComesBackAsItWas) {
+  boot().choose("Bard");
+  rt::Map record = read_slot(1).value();
+  for (const auto& [key, definition] : ItemMap(item_map())) {
+    if (key.is_copy()) continue;
+    Inventory_Wipe(Inventory());
+    Inventory()[Bag::hotbar(1)].stack = {key, 1};
+    if (!key.is_scroll()) Inventory()[Bag::hotbar(2)].stack = {create_item(key), 1};
+    const auto bag = belongings();
+    store_inventory(record, Inventory(), item_map());
+    const std::optional<rt::Map> read = record_from_text(rt::to_text(record));
+    ASSERT_TRUE(read) << get_item_name(key);
+    load_inventory(*read, Inventory(), item_map());
+    EXPECT_TRUE(belongings() == bag) << get_item_name(key);
+  }
+}
+
 TEST_F(Saves, SpritesAreStoredByNameAndOneThatIsGoneLeavesAGap) {
   boot().choose("Archer");
   const rt::Map stored = read_slot(1).value();
