@@ -20,7 +20,9 @@ rt::Bytes bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 /// A file of one cell without tiles, and without its filler.
 rt::Bytes one_cell(const std::string& creature, const std::string& object) {
-  return bytes("abcd\1\1"s + "1.0\0"s + std::string(8, '\0') + creature + '\0' + object + '\0');
+  std::string file = "abcd\1\0011.0\0"s;
+  file.append(8, '\0').append(creature).append(1, '\0').append(object).append(1, '\0');
+  return bytes(file);
 }
 
 TEST(LevelFile, MatchesItsLayoutByteForByte) {

@@ -194,10 +194,20 @@ bool Robot::head_for(const rt::Instance& hero, Cell goal) {
 
 void Robot::get_unstuck() {
   visit_.frames_still = 0;
-  if (!visit_.route.empty()) attack(centre_of(visit_.route.back()) - visit_.last_position);
+  const Vec2 here = visit_.last_position;
+  const rt::Instance* prop = rt::nearest_of(Obj::breakable_basic, here);
+  if (prop != nullptr && rt::distance(here, prop->position()) < cell_size) {
+    constexpr int blows = 4, frames_a_blow = 22;
+    draw_weapon();
+    for (int blow = 0; blow < blows; ++blow) {
+      attack(prop->position() - here);
+      idle(frames_a_blow);
+    }
+  }
+  visit_.destination.reset();
   visit_.route.clear();
   walk(rt::along(random_.real(360), cell_size));
-  idle(random_.whole(4, 16));
+  idle(random_.whole(4, 40));
 }
 
 /// Drags things about the bag, and now and then out of it, which drops or reads them.
