@@ -7,6 +7,7 @@
 
 #include "actors/objects/room_cover.h"
 #include "actors/player/player.h"
+#include "altgen/features/room_templates.h"
 #include "core/camera.h"
 #include "core/dungeon.h"
 #include "effects/scene.h"
@@ -66,6 +67,28 @@ TEST_F(Fixtures, AHiddenRoomIsBarricadedAndTakesTheCameraWhileEntered) {
   camera().view_target = rt::first_of(Obj::ascend);
   run_frames(1);
   EXPECT_FALSE(camera().follows_player()) << "it gives back only a camera that it holds";
+}
+
+TEST_F(Fixtures, TheSealedRoomOfTheTemplateIsEnteredByDissolvingItsWall) {
+  const FloorLook look{.default_ground = hall()[Layer::ground][hall_start],
+                       .default_walls = Tile::stone};
+  const GridArray room = Hidden_Room({Side::left, look, rt::rng()});
+  GridArray level = hall();
+  for (const auto layer : {Layer::ground, Layer::wall, Layer::object}) {
+    for (const Cell cell : room[layer].bounds()) {
+      level[layer][closet.grown(1).corner() + cell] = room[layer][cell];
+    }
+  }
+  start(level);
+  const RoomCover& cover = *rt::first_of<hidden_room_controller>();
+  send(rt::KeyEvent{rt::Key::d, true});
+  run_ticks(90);
+  EXPECT_FALSE(cover.inside.contains(hero().position()));
+
+  hero().move_to(centre_of(hall_start - Cell{2, 0}));
+  rt::spawn(Obj::dissolve_bolt, centre_of(hall_start)).direction = 0;
+  run_ticks(90);
+  EXPECT_TRUE(camera().view_target == cover);
 }
 
 TEST_F(Fixtures, AGuildRoomOnlyFades) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "actors/inventory/bag.h"
 #include "actors/player/player.h"
@@ -172,18 +173,39 @@ Json look_up(const std::string& path) {
   return 0;
 }
 
-void expect(Driver& /*game*/, ScriptLine& line) {
+/// Reads `POINTER OP VALUE`. Nothing if that holds, else how it does not.
+std::optional<std::string> mismatch(ScriptLine& line) {
   const std::string path(line.word());
   const std::string_view sign = line.word();
   try {
     const Json wanted = Json::parse(line.rest());
     const Json found = look_up(path);
-    if (compare(found, sign, wanted)) return;
-    throw Failure(
-        fmt::format("expected {} {} {}, found {}", path, sign, wanted.dump(), found.dump()));
+    if (compare(found, sign, wanted)) return std::nullopt;
+    return fmt::format("expected {} {} {}, found {}", path, sign, wanted.dump(), found.dump());
   } catch (const Json::exception& error) {
     throw UsageError(error.what());
   }
+}
+
+void expect(Driver& /*game*/, ScriptLine& line) {
+  if (const auto complaint = mismatch(line)) throw Failure(*complaint);
+}
+
+void run_line(Driver& game, ScriptLine line);
+
+/// `while POINTER OP VALUE: LINE; LINE`
+void repeat_while(Driver& game, ScriptLine& line) {
+  constexpr int most_rounds = 1000;
+  const std::string_view text = line.rest();
+  const size_t colon = text.find(':');
+  if (colon == text.npos) throw UsageError("a colon must follow the condition");
+  for (int round = 0; round < most_rounds; ++round) {
+    if (ScriptLine condition(text.substr(0, colon)); mismatch(condition)) return;
+    for (const auto step : std::views::split(text.substr(colon + 1), ';')) {
+      run_line(game, ScriptLine(std::string_view(step.begin(), step.end())));
+    }
+  }
+  throw Failure(fmt::format("{} still holds", text.substr(0, colon)));
 }
 
 void run_line(Driver& game, ScriptLine line) {
@@ -206,6 +228,7 @@ void run_line(Driver& game, ScriptLine line) {
                                                                {"stat", stat},
                                                                {"shot", shot},
                                                                {"state", state},
+                                                               {"while", repeat_while},
                                                                {"expect", expect}});
   command(game, line);
   if (!line.done()) throw UsageError(fmt::format("\"{}\" is too much", line.rest()));
