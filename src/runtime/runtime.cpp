@@ -15,6 +15,7 @@
 #include "runtime/host/pacer.h"
 #include "runtime/input/input.h"
 #include "runtime/particles/particles.h"
+#include "runtime/platform/system.h"
 #include "runtime/platform/window.h"
 #include "runtime/startup_error.h"
 #include "runtime/world/world.h"
@@ -88,6 +89,7 @@ struct Runtime::Parts {
 };
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  platform::return_large_blocks();
   const auto assets = options.loaded_assets ? options.loaded_assets : load_assets(options.assets);
   parts_ = std::make_unique<Parts>(options, *assets);
 }

@@ -104,6 +104,22 @@ void change_floor(Driver& game, Exit exit) {
   game.until("floor");
 }
 
+/// One plain textured pass over the whole window.
+double time_blit() {
+  constexpr int passes = 10;
+  rt::Surface picture = rt::gfx().make_surface(rt::gfx().window_size());
+  picture.clear(Col::teal, 1);
+  const rt::Surface canvas = rt::gfx().make_surface(picture.size());
+  const auto target = rt::gfx().target(canvas);
+  const auto blit = [&] {
+    for (int pass = 0; pass < passes; ++pass) rt::gfx().draw_surface(picture);
+    canvas.pixel({});
+  };
+  Samples times;
+  while (times.size() < 30) times.push_back(milliseconds_of(blit) / passes);
+  return percentile(times, 50);
+}
+
 void measure_drawing(Json& figures) {
   std::optional<Measured> measured;
   figures["start_ms"] = milliseconds_of([&] {
@@ -129,21 +145,9 @@ void measure_drawing(Json& figures) {
                                    50);
   figures["draw_calls"] = static_cast<int>(percentile(draw_calls, 50));
 
-  constexpr int passes = 10;
-  rt::Surface picture = rt::gfx().make_surface(rt::gfx().window_size());
-  picture.clear(Col::teal, 1);
-  Samples blits;
-  while (blits.size() < 30) {
-    blits.push_back(milliseconds_of([&] {
-                      for (int pass = 0; pass < passes; ++pass) rt::gfx().draw_surface(picture);
-                      finish();
-                    }) /
-                    passes);
-  }
-  figures["blit_ms"] = percentile(blits, 50);
-
   for (int change = 0; change < 5; ++change) change_floor(game, Exit::stairs_down);
   figures["peak_mb"] = memory_mb("VmHWM:");
+  figures["blit_ms"] = time_blit();
 }
 
 /// In a small window: a leak shows there just as well, and 200 loading screens pass quickly.

@@ -36,8 +36,12 @@ class SpatialIndex {
   bool may_touch(std::size_t slot, const Rect& area) const {
     return entries_[slot].filed && touches(entries_[slot].box, area);
   }
-  /// How many squares a search of `area` looks at.
-  static int search_cost(const Rect& area) { return count(squares_under(area)); }
+  /// Roughly how many instances could be tested outright in the time that searching `area` takes.
+  /// A square holds instances of every type, so a wide search in a crowd is dear.
+  static int search_cost(const Rect& area) {
+    constexpr int tests_a_square = 6;
+    return count(squares_under(area)) * tests_a_square;
+  }
 
   /// Calls `visit(Instance&)` once for each active instance whose box touches `area`, in no
   /// particular order, until it returns false.

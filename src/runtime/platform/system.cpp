@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,13 @@ bool replace_file(const std::filesystem::path& path, std::string_view contents) 
 
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name) {
   return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+void return_large_blocks() {
+#ifdef M_MMAP_THRESHOLD
+  constexpr int large = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, large);
+#endif
 }
 
 DateTime local_time() {

@@ -20,6 +20,10 @@ bool name_matches(const std::filesystem::path& pattern, const std::filesystem::p
 
 DateTime local_time();
 
+/// Has large blocks go back to the system as they are freed. Window-sized surfaces come and go with
+/// every floor, and would else leave the heap full of holes.
+void return_large_blocks();
+
 /// Discards standard error while it lives: drivers chatter there while they probe for devices.
 class QuietStandardError {
  public:
