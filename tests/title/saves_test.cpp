@@ -169,7 +169,8 @@ TEST_F(Saves, AKillAtAnyMomentLeavesAWholeFile) {
   boot().start_slot(4);
   Save_Game(progress().PLAYERMAP);
   const rt::Map before = on_disk();
-  constexpr int kills = 300, longest_life_microseconds = 20'000;
+  constexpr int kills = 300, pace = 2000;
+  int longest_life = 20'000;  // microseconds; it settles where half of the children get to save
   rt::Random random;
   int saves_seen = 0;
   for (int round = 1; round <= kills; ++round) {
@@ -179,7 +180,7 @@ TEST_F(Saves, AKillAtAnyMomentLeavesAWholeFile) {
       progress().Saldor = character().EXP = round;
       Save_Game(progress().PLAYERMAP);
     }
-    usleep(random.whole(longest_life_microseconds));
+    usleep(random.whole(longest_life));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -189,7 +190,9 @@ TEST_F(Saves, AKillAtAnyMomentLeavesAWholeFile) {
       ASSERT_TRUE(slot == 4 || text == before.at(slot_key(slot))) << round;
     }
     ASSERT_EQ(read_slot(4).value().at(Field::experience), progress().Saldor) << round;
-    saves_seen += progress().Saldor == round;
+    const bool saved = progress().Saldor == round;
+    saves_seen += saved;
+    longest_life = std::max(longest_life + (saved ? -pace : pace), pace);
   }
   EXPECT_GT(saves_seen, 0);
 }

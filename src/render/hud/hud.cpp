@@ -11,6 +11,7 @@
 #include "core/display.h"
 #include "core/gui_layout.h"
 #include "core/numbers.h"
+#include "core/progress.h"
 #include "core/text/strings.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
@@ -147,7 +148,7 @@ void Draw_Overscreen(const player* hero) {
   draw_screen_border();
   if (hero != nullptr) draw_sanity_overlay(*hero);
   PS(psys_HUD).draw();
-  if (playing && !reading && !picking_a_lock()) draw_tutorial();
+  if (playing && !reading && !picking_a_lock() && !character().player_dead) draw_tutorial();
   if (playing) draw_half_screen_arrows();
   Draw_HUD_Text();
 }

@@ -40,6 +40,7 @@ Picture paint(int width, int height, Shade shade) {
 template <typename Draw>
 std::vector<Picture> sweep(int count, Draw draw) {
   std::vector<Picture> frames;
+  frames.reserve(count);
   for (int i = 0; i < count; ++i) frames.push_back(draw(i / (count - 1.0)));
   return frames;
 }
