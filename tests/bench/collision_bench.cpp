@@ -75,7 +75,9 @@ void step_crowd(benchmark::State& state, double room_size) {
 void scattered_collisions(benchmark::State& state) { step_crowd<Drifter>(state, 2048); }
 BENCHMARK(scattered_collisions)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void prowling_crowd(benchmark::State& state) { step_crowd<Prowler>(state, floor_cells * cell_size); }
+void prowling_crowd(benchmark::State& state) {
+  step_crowd<Prowler>(state, floor_cells * cell_size);
+}
 BENCHMARK(prowling_crowd)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void path_across_a_floor(benchmark::State& state) {

@@ -142,7 +142,8 @@ TEST_F(Moves, AnAugmentWaitsForAnItemThatItCanActOn) {
       {Augment::enchant, create_item(Spr::Comfy_Shoes_spr),
        "Comfy Shoes has been enchanted with Swift Feet.", true},
       {Augment::remove_curse, Item::arrows, "", false},
-      {Augment::remove_curse, stick, "The scroll was used but nothing happened to the Stick...", true},
+      {Augment::remove_curse, stick, "The scroll was used but nothing happened to the Stick...",
+       true},
       {Augment::identify, Scroll::escape, "Identified Scroll Of Escape.", true},
   };
   for (const auto& use : cases) {

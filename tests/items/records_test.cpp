@@ -71,9 +71,9 @@ TEST_F(Records, SurviveStoringAndSoDoesABlackTint) {
 
 TEST_F(Records, UnsoundStoredValuesReadAsDefaults) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  const rt::Map junk = {{"Type", 3},    {"Upgrades", 1e300}, {"Damage", nan}, {"Worn", 12},
-                        {"Color", -1},  {"Enchantment", 1},  {"BookA", "?"},  {0, "strong"},
-                        {15, nan},      {99, 1}};
+  const rt::Map junk = {
+      {"Type", 3},        {"Upgrades", 1e300}, {"Damage", nan}, {"Worn", 12}, {"Color", -1},
+      {"Enchantment", 1}, {"BookA", "?"},      {0, "strong"},   {15, nan},    {99, 1}};
   EXPECT_EQ(record_from_map(junk), item_defaults());
   EXPECT_EQ(stats_from_map(junk), Stats{});
   for (const rt::Value& value :

@@ -23,10 +23,9 @@
 #include "runtime/runtime.h"
 #include "runtime/world/instances.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
-using namespace mv;
 using Samples = std::vector<double>;
 
 template <class Work>
@@ -233,4 +232,4 @@ void run_benchmarks() {
   print(figures);
 }
 
-}  // namespace lab
+}  // namespace mv::lab

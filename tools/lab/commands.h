@@ -7,7 +7,7 @@
 
 #include "runtime/options.h"
 
-namespace lab {
+namespace mv::lab {
 
 /// The command line or the script makes no sense: exit status 2.
 struct UsageError : std::runtime_error {
@@ -49,4 +49,4 @@ struct SoakRequest {
 };
 void run_soak(const SoakRequest& request);
 
-}  // namespace lab
+}  // namespace mv::lab

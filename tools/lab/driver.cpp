@@ -11,7 +11,7 @@
 #include "runtime/world/world.h"
 #include "title/title_screen.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
 constexpr int longest_wait = 3600;
@@ -82,4 +82,4 @@ void Driver::start_slot(int slot) {
   begin(mv::find_saved_row(slot), fmt::format("slot {}", slot));
 }
 
-}  // namespace lab
+}  // namespace mv::lab

@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "runtime/input/events.h"
 
-namespace lab {
+namespace mv::lab {
 
 /// The real game, worked through the events that a platform would send.
 class Driver {
@@ -40,4 +40,4 @@ class Driver {
 /// Whether a floor has loaded and is being played.
 bool on_floor();
 
-}  // namespace lab
+}  // namespace mv::lab

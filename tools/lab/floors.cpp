@@ -7,7 +7,7 @@
 #include "lab/commands.h"
 #include "lab/report.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
 struct Generated {
@@ -54,4 +54,4 @@ void print_floors(const FloorsRequest& request) {
   }
 }
 
-}  // namespace lab
+}  // namespace mv::lab

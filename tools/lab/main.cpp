@@ -5,7 +5,7 @@
 
 #include "lab/commands.h"
 
-namespace lab {
+namespace mv::lab {
 
 rt::RuntimeOptions bench_options(rt::VideoBackend video) {
   return {.assets = rt::find_assets(), .video = video};
@@ -101,13 +101,14 @@ int run(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace lab
+}  // namespace mv::lab
 
 int main(int argc, char** argv) {
   try {
-    return lab::run(argc, argv);
+    return mv::lab::run(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "morvane-lab: " << error.what() << '\n';
-    return dynamic_cast<const lab::UsageError*>(&error) != nullptr ? lab::misused : lab::failed;
+    return dynamic_cast<const mv::lab::UsageError*>(&error) != nullptr ? mv::lab::misused
+                                                                       : mv::lab::failed;
   }
 }

@@ -15,10 +15,8 @@
 #include "runtime/world/object_types.h"
 #include "runtime/world/world.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
-
-using namespace mv;
 
 /// Whole numbers print without a point.
 Json to_json(const rt::Value& value) {
@@ -140,4 +138,4 @@ void print_catalog() {
          {"items", item_catalog()}});
 }
 
-}  // namespace lab
+}  // namespace mv::lab

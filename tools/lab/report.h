@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace lab {
+namespace mv::lab {
 
 using Json = nlohmann::ordered_json;
 
@@ -12,4 +12,4 @@ void print(const Json& value);
 /// What scripts can see of the running game.
 Json game_state();
 
-}  // namespace lab
+}  // namespace mv::lab

@@ -14,10 +14,9 @@
 #include "runtime/input/input.h"
 #include "runtime/world/world.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
-using namespace mv;
 using rt::Key;
 
 constexpr double eyesight = 56;
@@ -283,4 +282,4 @@ Vec2 Robot::somewhere_in(const Rect& box) {
   return {x, random_.real(box.top, box.bottom)};
 }
 
-}  // namespace lab
+}  // namespace mv::lab

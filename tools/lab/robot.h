@@ -9,7 +9,7 @@
 #include "runtime/input/events.h"
 #include "runtime/random.h"
 
-namespace lab {
+namespace mv::lab {
 
 /// Plays by keyboard and mouse. It reads the game as it likes, but changes it only through events.
 class Robot {
@@ -60,4 +60,4 @@ class Robot {
   std::deque<std::vector<rt::Event>> plan_;
 };
 
-}  // namespace lab
+}  // namespace mv::lab

@@ -21,7 +21,7 @@
 #include "runtime/world/instances.h"
 #include "runtime/world/object_types.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
 template <class T>
@@ -263,4 +263,4 @@ void play_script(const PlayRequest& request) {
   }
 }
 
-}  // namespace lab
+}  // namespace mv::lab

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
 constexpr std::string_view blanks = " \t\r";
@@ -71,4 +71,4 @@ std::optional<bool> ScriptLine::take_last_down_or_up() {
   return last == "down";
 }
 
-}  // namespace lab
+}  // namespace mv::lab

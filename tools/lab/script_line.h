@@ -9,7 +9,7 @@
 #include "lab/commands.h"
 #include "runtime/math.h"
 
-namespace lab {
+namespace mv::lab {
 
 /// The words of one line of a script, taken from the front. A word that is missing or of the
 /// wrong kind is a `UsageError`.
@@ -43,4 +43,4 @@ T known(const std::optional<T>& found, std::string_view kind, std::string_view n
   return *found;
 }
 
-}  // namespace lab
+}  // namespace mv::lab

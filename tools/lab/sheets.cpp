@@ -7,7 +7,7 @@
 #include "runtime/graphics/graphics.h"
 #include "runtime/runtime.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
 
 using rt::gfx;
@@ -97,4 +97,4 @@ void write_sheets(const std::filesystem::path& folder) {
   pages.turn();
 }
 
-}  // namespace lab
+}  // namespace mv::lab

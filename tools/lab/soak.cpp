@@ -10,10 +10,8 @@
 #include "runtime/runtime.h"
 #include "runtime/world/instances.h"
 
-namespace lab {
+namespace mv::lab {
 namespace {
-
-using namespace mv;
 
 /// Counts what happens, by watching from frame to frame what comes and goes.
 class Tally {
@@ -85,4 +83,4 @@ void run_soak(const SoakRequest& request) {
   if (frames < request.frames) throw Failure("the game ended early");
 }
 
-}  // namespace lab
+}  // namespace mv::lab
