@@ -11,7 +11,7 @@
 namespace mv {
 namespace {
 
-using namespace particle_looks;
+using namespace particle_looks;  // NOLINT(google-build-using-namespace): this table's vocabulary
 
 constexpr ParticleRange boss_glow{0.075, 0.15, 0.045};
 

@@ -1,5 +1,6 @@
 #include "effects/particles.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/chance.h"
@@ -101,10 +102,11 @@ void Pburst(Psys system, const BurstArea& area, Fx type, double count, const Typ
 
 void replay_decals() {
   const rt::Random before = effect_random();
-  const std::vector<Decals::Burst> recorded = std::exchange(decals().SurfPartCache, {});
-  for (auto burst = recorded.rbegin(); burst != recorded.rend(); ++burst) {
-    effect_random() = burst->chance;
-    fire(psys_surf, *burst);
+  std::vector<Decals::Burst> recorded = std::exchange(decals().SurfPartCache, {});
+  std::reverse(recorded.begin(), recorded.end());
+  for (const Decals::Burst& burst : recorded) {
+    effect_random() = burst.chance;
+    fire(psys_surf, burst);
   }
   effect_random() = before;
 }

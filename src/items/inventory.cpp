@@ -1,5 +1,7 @@
 #include "items/inventory.h"
 
+#include <utility>
+
 #include "runtime/graphics/sprites.h"
 
 namespace mv {

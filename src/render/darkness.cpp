@@ -1,5 +1,7 @@
 #include "render/darkness.h"
 
+#include <utility>
+
 #include "actors/creatures/offscreen.h"
 #include "actors/weapons/bolt.h"
 #include "asset_numbers.h"

@@ -1,5 +1,7 @@
 #include "render/passes.h"
 
+#include <utility>
+
 #include "actors/player/death.h"
 #include "actors/player/player.h"
 #include "asset_numbers.h"

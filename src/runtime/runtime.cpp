@@ -43,7 +43,8 @@ Runtime::Parts& current_parts() {
 }
 
 std::unique_ptr<Window> open_window(const RuntimeOptions& options) {
-  return options.video == VideoBackend::none ? nullptr : std::make_unique<Window>(options);
+  if (options.video == VideoBackend::none) return nullptr;
+  return std::make_unique<Window>(options);
 }
 
 Graphics make_graphics(bool has_window, const Sprites& sprites, Vec2 size) {

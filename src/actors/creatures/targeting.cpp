@@ -15,7 +15,8 @@ namespace mv {
 namespace {
 
 FactionTargets foes_of(const Faction& faction) {
-  using namespace Factions;
+  using Factions::beasts, Factions::demons, Factions::guards, Factions::possessed,
+      Factions::thieves, Factions::undead;
   static constexpr std::array of_guards = {demons, undead, beasts};
   static constexpr std::array of_possessed = {demons, undead, beasts, thieves};
   if (faction == demons || faction == undead) return {.all_others = true};

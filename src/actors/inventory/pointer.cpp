@@ -1,5 +1,7 @@
 #include "actors/inventory/pointer.h"
 
+#include <utility>
+
 #include "actors/inventory/bag.h"
 #include "actors/inventory/item_use.h"
 #include "actors/inventory/layout.h"

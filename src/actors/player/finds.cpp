@@ -17,6 +17,8 @@
 #include "effects/popper.h"
 #include "runtime/collision/collisions.h"
 
+#include <utility>
+
 namespace mv {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "runtime/collision/collisions.h"
 #include "runtime/host/host.h"
 
+#include <utility>
+
 namespace mv {
 namespace {
 
@@ -72,7 +74,8 @@ void player::Player_Death_Check() {
 }
 
 void player::suffer_acid() {
-  if (acid_spawn && (*acid_spawn -= time_factor()) < 0) {
+  if (acid_spawn) *acid_spawn -= time_factor();
+  if (acid_spawn && *acid_spawn < 0) {
     secret_pick_up_item({Item::acid, 1});
     Pburst(psys_above, position(), Fx::acid_spray, rt::rng().whole(2, 5));
     acid_spawn = acid_interval;

@@ -1,5 +1,7 @@
 #include "actors/player/walking.h"
 
+#include <utility>
+
 #include "actors/inventory/bag.h"
 #include "actors/player/aiming.h"
 #include "actors/player/player.h"

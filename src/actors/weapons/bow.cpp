@@ -57,7 +57,8 @@ void bow_basic::on_draw() {
 
 arrow_basic& bow_basic::loose() const {
   auto& shot = *rt::as<arrow_basic>(&rt::spawn(arrow_type, position()));
-  static_cast<damage_carrier&>(shot) = *this;
+  const damage_carrier& figures = *this;
+  static_cast<damage_carrier&>(shot) = figures;
   shot.damage += rt::rng().real(damage_spread);
   shot.aim(image_angle);
   return shot;

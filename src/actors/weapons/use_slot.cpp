@@ -1,5 +1,7 @@
 #include "actors/weapons/use_slot.h"
 
+#include <utility>
+
 #include "actors/creatures/fallen_hero.h"
 #include "actors/creatures/shadow_copy.h"
 #include "actors/inventory/bag.h"

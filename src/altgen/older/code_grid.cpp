@@ -35,9 +35,12 @@ double clearance_at(const Grid<int>& codes, Cell cell) {
   constexpr double radius_step = 0.5;
   constexpr double radius_limit = 20;
   for (double radius = first_radius; radius < radius_limit; radius += radius_step) {
-    const auto [least, most] = std::ranges::minmax(codes.disk(cell.x, cell.y, radius), {},
-                                                   [&](Cell other) { return codes[other]; });
-    if (codes[most] == Code::wall || codes[least] == Code::rock) return radius - radius_step;
+    int least = codes[cell], most = least;
+    for (const Cell other : codes.disk(cell.x, cell.y, radius)) {
+      least = std::min(least, codes[other]);
+      most = std::max(most, codes[other]);
+    }
+    if (most == Code::wall || least == Code::rock) return radius - radius_step;
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "runtime/collision/spatial_index.h"
 
+#include <utility>
+
 namespace rt {
 
 void SpatialIndex::add(std::size_t slot, Instance& instance) {

@@ -22,6 +22,7 @@ RenderTarget window_of(Vec2 size) {
 }
 
 void paint(GpuVertex& vertex, Vec2 uv, Colour colour, double alpha) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex
   const auto opacity = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
   vertex.u = static_cast<float>(uv.x);
   vertex.v = static_cast<float>(uv.y);

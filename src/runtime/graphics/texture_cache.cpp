@@ -1,6 +1,7 @@
 #include "runtime/graphics/texture_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/graphics/assets.h"
 #include "runtime/graphics/batch.h"

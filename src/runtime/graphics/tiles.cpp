@@ -61,6 +61,7 @@ const Tile* Tiles::get(TileId id) const {
 
 std::vector<double> Tiles::depths() const {
   std::vector<double> found;
+  found.reserve(layers_.size());
   for (const auto& [depth, layer] : layers_) found.push_back(depth);
   return found;
 }

@@ -130,6 +130,7 @@ void ParticleSystem::update() {
   std::erase_if(particles_,
                 [](const Particle& particle) { return particle.age + 1 >= particle.life; });
   // By index: a trail adds to the list, and its particles first move in the next step.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0, count = particles_.size(); index < count; ++index) {
     Particle& particle = particles_[index];
     ++particle.age;

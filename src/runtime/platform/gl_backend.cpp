@@ -44,8 +44,9 @@ void apply_filter(Filter filter) {
 
 void describe_attribute(GlAttribute attribute, GLint size, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(GpuVertex),
-                        reinterpret_cast<const void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer
+  const auto* start = reinterpret_cast<const void*>(offset);
+  glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(GpuVertex), start);
 }
 
 class GlBackend final : public GraphicsBackend {

@@ -1,6 +1,8 @@
 #include "runtime/world/population.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace rt {
 
@@ -94,9 +96,9 @@ void Population::sweep() {
 
 void Population::clear() {
   // Newest first, as objects in a scope are.
-  for (auto member = everyone_.members.rbegin(); member != everyone_.members.rend(); ++member) {
-    if (!(*member)->gone_) retire(**member);
-  }
+  std::for_each(everyone_.members.rbegin(), everyone_.members.rend(), [this](const auto& member) {
+    if (!member->gone_) retire(*member);
+  });
   sweep();
 }
 

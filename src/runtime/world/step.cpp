@@ -4,6 +4,8 @@
 #include "runtime/world/population.h"
 #include "runtime/world/world.h"
 
+#include <utility>
+
 namespace rt {
 namespace {
 

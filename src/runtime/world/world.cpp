@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/tiles.h"

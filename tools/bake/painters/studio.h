@@ -49,6 +49,7 @@ std::vector<Picture> sweep(int count, Draw draw) {
 template <typename Draw>
 std::vector<Picture> loop(int count, Draw draw) {
   std::vector<Picture> frames;
+  frames.reserve(count);
   for (int i = 0; i < count; ++i) frames.push_back(draw(full_turn * i / count));
   return frames;
 }

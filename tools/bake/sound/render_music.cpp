@@ -24,7 +24,7 @@ void fail_on_complaint(const Score& score, const std::string& said) {
 
 std::string perform(const Score& score, const Workshop& workshop) {
   const std::string midi = workshop.file("score.mid");
-  const std::string performance = workshop.file("performance.wav");
+  std::string performance = workshop.file("performance.wav");
   fail_on_complaint(score, workshop.run({"abc2midi", score.file, "-o", midi}, score.line));
   // The empty command file stands in for the user's own fluidsynth settings.
   const std::string no_commands = workshop.file("commands.txt");
