@@ -58,7 +58,6 @@ void DungeonFloors::Transition_Player(Exit exit) {
 }
 
 void DungeonFloors::restart_room() {
-  character().sanity = Character::full_sanity;  // the record does not hold it
   steady_the_mind(progress().PLAYERMAP);
   enter_dungeon();
 }

@@ -27,13 +27,9 @@ MoveResult remove_curses(ItemKey key, const MoveContext& context) {
   return {.notice = notice};
 }
 
-bool takes_enchantment(const item_record& record) {
-  return !record.stackable && enchantment_fits(record.type, Charm::enchantment);
-}
-
 MoveResult enchant_item(ItemKey key, const MoveContext& context) {
   const item_record& record = get_item_info(key, context.items);
-  if (!takes_enchantment(record)) return {};
+  if (record.stackable) return {};
 
   const std::string name = get_item_name(key, context.items);
   if (has_known_curse(record)) {
@@ -73,7 +69,7 @@ MoveResult check_augment(const MoveContext& context) {
 
 bool augment_greys(Augment augment, const item_record& record) {
   switch (augment) {
-    case Augment::enchant: return !takes_enchantment(record) || has_known_curse(record);
+    case Augment::enchant: return record.stackable || has_known_curse(record);
     case Augment::remove_curse:
       return record.stackable || (record.known && record.enchantment == Enchantment::none);
     case Augment::identify: return record.known;

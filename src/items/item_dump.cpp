@@ -21,6 +21,18 @@ std::string header_of(ItemKey key, const item_record& record) {
   return fmt::format("[{}:{}]\n", name, key.number());
 }
 
+/// The fields as the game holds them, not as the save file stores them: a worn look is the number
+/// of its sprite or of its tint.
+rt::Map fields_of(const item_record& record) {
+  rt::Map fields = record_to_map(record);
+  if (const auto* tint = std::get_if<Colour>(&record.worn)) {
+    fields["Worn"] = tint->bgr;
+  } else if (const auto* sprite = std::get_if<rt::SpriteId>(&record.worn)) {
+    fields["Worn"] = rt::number_of(*sprite);
+  }
+  return fields;
+}
+
 }  // namespace
 
 void item_map_dump(const std::filesystem::path& path, const ItemMap& items) {
@@ -29,7 +41,7 @@ void item_map_dump(const std::filesystem::path& path, const ItemMap& items) {
     if (!key) continue;
     if (!text.empty()) text += '\n';
     text += header_of(key, record);
-    for (const auto& [field, value] : record_to_map(record)) {
+    for (const auto& [field, value] : fields_of(record)) {
       text += fmt::format("{}:{}\n", value_text(field), value_text(value));
     }
   }

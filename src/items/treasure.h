@@ -77,7 +77,6 @@ void Calculate_Upgrades(item_record& record, int level);
 enum class Charm { enchantment, curse };
 /// A random one that fits the type, or `Enchantment::none`.
 std::string_view get_enchantment(ItemType type, Charm charm, rt::Random& random = rt::rng());
-bool enchantment_fits(ItemType type, Charm charm);
 
 /// One of the six worn types.
 ItemType pick_equipment(rt::Random& random);

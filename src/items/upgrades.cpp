@@ -68,8 +68,6 @@ std::string_view get_enchantment(ItemType type, Charm charm, rt::Random& random)
   return names.empty() ? Enchantment::none : names.front();
 }
 
-bool enchantment_fits(ItemType type, Charm charm) { return !fitting_charms(type, charm).empty(); }
-
 ItemType pick_equipment(rt::Random& random) {
   using enum ItemType;
   return random.choose({helmet, amulet, armour, shield, ring, shoes});

@@ -123,13 +123,14 @@ void CharacterList::follow_drag() {
     inertia = at.y - std::exchange(drag_->last_y, at.y);
     return;
   }
-  constexpr double tremble = 1.5;  // HUD units: no hand is quite still
+  // HUD units: a finger seldom lifts at the very pixel where it came down.
+  constexpr double tremble = 1.5;
   if (pointer.released() && rt::distance(at, drag_->pressed_at) < tremble) tap(at);
   drag_.reset();
 }
 
 void CharacterList::tap(Vec2 at) {
-  if (at.x <= left || at.y >= play_corner.top) return;
+  if (at.x <= tap_left || at.y >= play_corner.top) return;
   const int row = rt::nearest_int((at.y - vscroll - first_centre) / spacing);
   if (row < 0 || row >= psls()) return;
   select = row;

@@ -30,6 +30,8 @@ class CharacterList {
 
  private:
   static constexpr double vsmax = -12;
+  /// A tap picks a row only right of this, clear of the portraits.
+  static constexpr double tap_left = hud_width - 80;
 
   struct Drag {
     int pointer;

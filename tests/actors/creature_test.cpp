@@ -140,6 +140,16 @@ TEST_F(Creature, ACutpurseSpillsExactlyWhatIsLost) {
             20 - left);
 }
 
+TEST_F(Creature, SockTheRockWincesFromTheFirstFrameWhileStunned) {
+  entity& rock = dummy(Obj::Sock_The_Rock);
+  const rt::SpriteId sheet = rock.sprite_index;
+  rock.image_index = 2;
+  rock.stun_for(30);
+  frame();
+  EXPECT_EQ(rock.image_index, 0);
+  EXPECT_EQ(rock.sprite_index, sheet);
+}
+
 TEST_F(Creature, TheTenthHitInARowIdentifiesAWeaponThatHasARecord) {
   const entity& hero = spawn(Obj::player, {-30, 0});
   entity& victim = dummy(Obj::Sock_The_Rock);

@@ -5,7 +5,9 @@
 #include "actors/objects/coins.h"
 #include "actors/objects/floor_items.h"
 #include "actors/playground.h"
+#include "effects/particles.h"
 #include "runtime/collision/collisions.h"
+#include "runtime/particles/particles.h"
 
 namespace mv {
 namespace {
@@ -70,14 +72,23 @@ TEST_F(Finds, EveryItemThatIsReleasedCanBeWalkedOverAndTaken) {
   }
 }
 
-TEST_F(Finds, AThrownItemSlidesUntilAWallStopsIt) {
+TEST_F(Finds, AThrownItemSlidesUntilAWallStopsItAndRaisesDustPushedOrNot) {
   wall_to_the_right(4);
-  dropped_item& item = item_drop(Spr::Steel_Sword_spr, aside);
-  Dmotion_set(item, 0, 3);
-  run_ticks(30);
-  EXPECT_EQ(item.speed, 0);
-  EXPECT_GT(item.x, aside.x);
-  EXPECT_FALSE(hits(rt::Placed(item), Obj::back_controller));
+  for (const bool jostled : {false, true}) {
+    SCOPED_TRACE(jostled);
+    dropped_item& item = item_drop(Spr::Steel_Sword_spr, aside);
+    if (jostled) item_drop(Item::key, aside + Vec2{4, 0});
+    Dmotion_set(item, 0, 3);
+    PS(psys_below).clear_particles();
+    frame();
+    ASSERT_TRUE(run_until([&item] { return item.anchored_speed == 0; }, 30));
+    EXPECT_GT(PS(psys_below).count(), 0);
+    run_ticks(30);
+    EXPECT_EQ(item.speed, 0);
+    EXPECT_GT(item.x, aside.x);
+    EXPECT_FALSE(hits(rt::Placed(item), Obj::back_controller));
+    rt::destroy_all<item_basic>();
+  }
 }
 
 TEST_F(Finds, AHeapSpreadsOutAndComesToRest) {

@@ -1,5 +1,7 @@
 // Using items, and what the weapons and spells then do.
 
+#include <gmock/gmock.h>
+
 #include "actors/creatures/shadow_copy.h"
 #include "actors/objects/floor_items.h"
 #include "actors/playground.h"
@@ -14,6 +16,7 @@
 #include "actors/weapons/swing.h"
 #include "actors/weapons/use_slot.h"
 #include "core/errors.h"
+#include "effects/popper.h"
 #include "runtime/collision/collisions.h"
 
 namespace mv {
@@ -194,15 +197,32 @@ TEST_F(Weapons, ABombWrecksADoorAtOnceAndHurtsWhenItsFuseEnds) {
 
 TEST_F(Weapons, AThrownSwordDropsOnItsTargetOrWhereThatStood) {
   entity& target = foe({40, 0});
-  for (const bool vanishes : {false, true}) {
+  const struct {
+    bool stunned, vanishes;
+  } fates[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto& fate : fates) {
+    SCOPED_TRACE(&fate - fates);
     hold(sword);
     SKM_Impail(hero);
     frame();
-    if (vanishes) rt::world().deactivate(target);
+    if (fate.stunned) target.stun_for(toughness);  // it may not be hurt, yet the sword falls
+    if (fate.vanishes) rt::world().deactivate(target);
     ASSERT_TRUE(runs_out<impailer>(200));
-    EXPECT_EQ(lost(target), 100);
+    EXPECT_EQ(lost(target), 100) << "only the first strikes home";
   }
-  EXPECT_EQ(rt::count_of<dropped_item>(), 2);
+  EXPECT_EQ(rt::count_of<dropped_item>(), 3);
+}
+
+TEST_F(Weapons, ADeathArrowTakesTheGlobalSanityOfThePlayerAlone) {
+  const entity& bystander = foe({0, 30});
+  for (const Vec2 at : {hero.position(), bystander.position()}) rt::spawn<death_arrow_arrow>(at);
+  frame();
+  EXPECT_EQ(character().sanity, Character::full_sanity - 2.5);
+  std::vector<std::string> said;
+  for (const popper& text : rt::instances_of<popper>()) said.push_back(text.text);
+  EXPECT_THAT(said, testing::ElementsAre("2.5"));
+  EXPECT_EQ(rt::count_of<death_arrow_arrow>(), 1);
+  EXPECT_EQ(lost(bystander), 0);
 }
 
 using Spells = Weapons;

@@ -1,5 +1,6 @@
 // What the floor's controller does from step to step, and the developers' aids.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -178,10 +179,14 @@ TEST_F(Controller, DumpsGoToFiles) {
   ItemMap items;
   add_item(items, Spr::Unicorn_Haunch_spr, ItemType::food, "Tasty.", 1);
   create_item(Spr::Unicorn_Haunch_spr, items);
+  add_item(items, Spr::Magic_Robes_spr, ItemType::armour, "", 0).worn = rt::rgb(0, 98, 191);
+  add_item(items, Spr::Wizard_Hat_spr, ItemType::helmet, "", 0).worn = Spr::worn_wizard_hat_spr;
   item_map_dump("items.txt", items);
   const std::string dump = rt::read_file("items.txt").value();
   EXPECT_THAT(dump, testing::StartsWith("[Unicorn Haunch:"));
   EXPECT_THAT(dump, HasSubstr("\nType:food\n\n[Unicorn_Haunch_spr"));
+  EXPECT_THAT(dump, HasSubstr("\nWorn:12542464\n"));
+  EXPECT_THAT(dump, HasSubstr(fmt::format("\nWorn:{}\n", rt::number_of(Spr::worn_wizard_hat_spr))));
 
   const Cell points[] = {{2, 0}, {0, 1}};
   ASSERT_TRUE(convexhull_draw(points, "hull.png"));

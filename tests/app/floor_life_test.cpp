@@ -192,6 +192,20 @@ TEST_F(FloorLife, AfterADeathTheFloorStartsOverWithItsMusicAndASoundMind) {
   EXPECT_TRUE(rt::audio().is_playing(floor_look().default_music));
 }
 
+TEST_F(FloorLife, ADeathOfWoundsLeavesTheMindAsItWas) {
+  constexpr double shaken = 40;
+  start();
+  character().sanity = shaken;
+  hero().Estat[Stat::health] = 0;
+  run_ticks(60);
+  ASSERT_TRUE(character().player_dead);
+
+  continue_after_game_over();
+  run_ticks(10);
+  EXPECT_FALSE(character().player_dead);
+  EXPECT_EQ(character().sanity, shaken);
+}
+
 TEST_F(FloorLife, TheTeardownHasNoEffectOnPlay) {
   start(hall());
   constexpr rt::ObjectId staying[] = {Obj::controller, Obj::player, Obj::back_controller,

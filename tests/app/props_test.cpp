@@ -11,7 +11,9 @@
 #include "actors/weapons/bombs.h"
 #include "app/workshop.h"
 #include "core/dungeon.h"
+#include "effects/particles.h"
 #include "runtime/collision/collisions.h"
+#include "runtime/particles/particles.h"
 #include "runtime/world/object_types.h"
 #include "runtime/world/world.h"
 
@@ -138,6 +140,24 @@ TEST_F(Props, AnExplosionAtTheEdgeOfTheFloorIsClipped) {
   Explosion(6, {whole_floor.x2, whole_floor.y2});
   ASSERT_FALSE(blasts().empty());
   for (const auto& [cell, damage] : blasts()) EXPECT_TRUE(whole_floor.contains(cell));
+}
+
+TEST_F(Props, AnExplosionsFlamesBurstAroundTheCornersOfItsCells) {
+  PS(psys_above).clear_particles();
+  Explosion(6, bench);
+  const auto damage = blasts();
+  ASSERT_FALSE(damage.empty());
+  Cell low = damage.begin()->first, high = low;
+  for (const auto& [cell, strength] : damage) {
+    low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+  }
+  const Rect reach = Rect::between(corner_of(low), corner_of(high)).grown(half_cell.x);
+  ASSERT_GT(PS(psys_above).count(), damage.size());
+  for (const rt::Particle& particle : PS(psys_above).particles()) {
+    EXPECT_TRUE(reach.contains(particle.position))
+        << particle.position.x << ", " << particle.position.y;
+  }
 }
 
 TEST_F(Props, ALawnBurnsRingByRingAndOnlyOnce) {

@@ -134,7 +134,7 @@ TEST_F(Moves, AnAugmentWaitsForAnItemThatItCanActOn) {
     bool spent;
   } cases[] = {
       {Augment::enchant, Item::arrows, "", false},
-      {Augment::enchant, stick, "", false},
+      {Augment::enchant, stick, "Stick has been enchanted with Unenchanted.", true},
       {Augment::enchant, charmed(Spr::Headband_spr, Enchantment::heavy),
        "Headband can't be enchanted while under an active curse.", false},
       {Augment::enchant, charmed(Spr::Headband_spr, Enchantment::heavy, false),
@@ -149,6 +149,7 @@ TEST_F(Moves, AnAugmentWaitsForAnItemThatItCanActOn) {
   for (const auto& use : cases) {
     SCOPED_TRACE(&use - cases);
     at(pocket) = {use.key, 1};
+    EXPECT_EQ(augment_greys(use.augment, get_item_info(use.key, items)), !use.spent);
     EXPECT_EQ(augment(use.augment, pocket), use.message);
     EXPECT_EQ(hand.item_augment == Augment::none, use.spent);
   }

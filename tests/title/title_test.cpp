@@ -168,11 +168,16 @@ TEST_F(Title, ListsStoredCharactersThenClassesWithSoundPicturesOnly) {
 TEST_F(Title, DragsAndStrayTapsSelectNothingAndAHeaderCannotBePlayed) {
   Chooser player(boot(), Hand::mouse);
   EXPECT_EQ(list().selected(), 1) << "the click that opened the list";
+  const auto archer = [] { return list().row_area(2).centre().y; };
   player.drag({150, 60}, {150, 57});
   player.tap({50, 60});
+  player.tap({110, archer()});  // on its portrait
   player.drag({150, 100}, {150, 0});
   player.tap({150, 100});  // below the last row
   EXPECT_EQ(list().selected(), 1);
+  player.drag({150, 0}, {150, 100});
+  player.drag({121, archer()}, {122, archer()});  // a hand is never quite still
+  EXPECT_EQ(list().selected(), 2);
 
   player.drag({150, 0}, {150, 100});
   player.select(0);

@@ -76,7 +76,10 @@ void lava_slime::on_alarm(int slot) {
 
 void Sock_The_Rock::on_draw() {
   const rt::SpriteId sheet = sprite_index;
-  if (melee_hit) sprite_index = Spr::Sock_The_Rock_hit_spr;
+  if (melee_hit) {
+    sprite_index = Spr::Sock_The_Rock_hit_spr;
+    image_index = 0;  // its gait starts over when it recovers
+  }
   enemy_basic::on_draw();
   sprite_index = sheet;
 }

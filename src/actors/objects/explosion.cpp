@@ -49,7 +49,7 @@ class BlastMap {
       const int strength = strength_[cell];
       if (strength <= 0) continue;
       for (const Fx type : {Fx::explosion_fire, Fx::grey_dust}) {
-        Pburst(psys_above, Rect::around(centre_of(cell), half_cell), type,
+        Pburst(psys_above, Rect::around(corner_of(cell), half_cell), type,
                rt::rng().real(particles_per_strength * strength));
       }
       fall_bomb::blast_at(centre_of(cell), damage_per_strength * strength);

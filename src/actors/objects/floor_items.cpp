@@ -49,10 +49,7 @@ void item_basic::stop_at_wall() {
   constexpr double rebound = 1.5;
   if (position() == previous) return wall_unstuck(*this);
 
-  // One that was only nudged there raises no dust.
-  if (base_friction == 0) {
-    Pburst(psys_below, Rect::around(position(), dust_reach), Fx::grey_dust, rt::rng().whole(2, 4));
-  }
+  Pburst(psys_below, Rect::around(position(), dust_reach), Fx::grey_dust, rt::rng().whole(2, 4));
   move_by(rt::along(direction, -rebound * time_factor()));
   speed = anchored_speed = 0;
 }

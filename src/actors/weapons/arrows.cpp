@@ -73,7 +73,7 @@ void death_arrow_arrow::on_destroy() {
 void death_arrow_arrow::on_touch(entity& victim) {
   if (!victim.is_player()) return;
   character().sanity -= sanity_damage;
-  pop(victim.position() + over_head, number_text(sanity_damage), PopStyle::sanity_loss);
+  pop(victim.position() + over_head, parse(number_text(sanity_damage)), PopStyle::sanity_loss);
   destroy();
 }
 

@@ -54,7 +54,9 @@ void impailer::on_step() {
 
 void impailer::on_collisions() {
   const bool armed = stage == Stage::striking;
-  if (armed && target && rt::overlapping(*this, *target) && Deal_Damage(*this, *target)) destroy();
+  if (!armed || !target || !rt::overlapping(*this, *target)) return;
+  Deal_Damage(*this, *target);  // it falls whether or not the blow tells
+  destroy();
 }
 
 void impailer::head_for(Vec2 goal, double pixels_a_step) {
