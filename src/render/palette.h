@@ -7,7 +7,6 @@ namespace mv::Palette {
 
 inline constexpr rt::Colour ink = rt::rgb(0x18, 0x16, 0x22);
 inline constexpr rt::Colour stone_shade = rt::rgb(0x38, 0x3f, 0x4a);
-inline constexpr rt::Colour stone = rt::rgb(0x51, 0x5f, 0x62);
 inline constexpr rt::Colour stone_edge = rt::rgb(0x8f, 0x9b, 0x8a);
 inline constexpr rt::Colour moss_lit = rt::rgb(0x77, 0xa3, 0x43);
 inline constexpr rt::Colour wood_lit = rt::rgb(0xc4, 0x8a, 0x4b);
@@ -16,6 +15,5 @@ inline constexpr rt::Colour flame = rt::rgb(0xdd, 0x75, 0x24);
 inline constexpr rt::Colour blood = rt::rgb(0xd5, 0x37, 0x3c);
 inline constexpr rt::Colour violet = rt::rgb(0x92, 0x5b, 0xd3);
 inline constexpr rt::Colour water = rt::rgb(0x2a, 0x66, 0xad);
-inline constexpr rt::Colour water_lit = rt::rgb(0x45, 0xad, 0xe0);
 
 }  // namespace mv::Palette

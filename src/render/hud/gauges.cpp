@@ -6,7 +6,6 @@
 #include "core/gui_layout.h"
 #include "core/numbers.h"
 #include "effects/scene.h"
-#include "render/palette.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/particles/particles.h"
 
@@ -16,6 +15,7 @@ namespace {
 constexpr double shake_decay = 0.1;  // a real tick
 constexpr double least_shake = 0.05;
 constexpr double skull_opacity = 0.7;
+constexpr double bar_opacity = 0.6;  // the scene shows through
 
 void draw_gauge(rt::SpriteId gauge, double share, Vec2 at, Colour colour, double opacity) {
   rt::gfx().draw_sprite(gauge, at,
@@ -23,15 +23,6 @@ void draw_gauge(rt::SpriteId gauge, double share, Vec2 at, Colour colour, double
                          .scale = display().hud_unit(),
                          .colour = colour,
                          .alpha = opacity});
-}
-
-/// In a stone frame, so that it reads against any scene.
-void draw_bar(double share, Vec2 at, Colour colour, double opacity) {
-  const Vec2 unit = display().hud_unit();
-  const Vec2 size = rt::sprites().size(Spr::hud_bar_spr) * unit;
-  rt::gfx().fill_rect(Rect::at(at, size), Palette::stone, opacity);
-  rt::gfx().fill_rect(Rect::at(at, {size.x, unit.y}), Palette::stone_edge, opacity);
-  draw_gauge(Spr::hud_bar_spr, share, at, colour, opacity);
 }
 
 /// How far the heart stands from its place this frame, in HUD units.
@@ -87,16 +78,16 @@ void draw_player_heart(const entity& hero, double opacity) {
 }
 
 void draw_mana_bar(double opacity) {
-  draw_bar(character().mana / Character::full_mana, PCD(Gui::mana_bar_x, Gui::mana_bar_y),
-           Palette::water_lit, opacity);
+  draw_gauge(Spr::hud_bar_spr, character().mana / Character::full_mana,
+             PCD(Gui::mana_bar_x, Gui::mana_bar_y), Col::blue, bar_opacity * opacity);
 }
 
 void draw_boss_bar(double opacity) {
   const double health = hud().boss_health;
   rt::gfx().draw_sprite(Spr::boss_skull_spr, PCD(Gui::skull_x, Gui::skull_y),
                         {.scale = display().hud_unit(), .alpha = skull_opacity * opacity});
-  draw_bar(health / full_health, PCD(Gui::boss_bar_x, Gui::boss_bar_y), health_colour(health),
-           opacity);
+  draw_gauge(Spr::hud_bar_spr, health / full_health, PCD(Gui::boss_bar_x, Gui::boss_bar_y),
+             health_colour(health), bar_opacity * opacity);
 }
 
 }  // namespace mv
