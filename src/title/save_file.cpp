@@ -22,7 +22,7 @@ constexpr auto points_key = "SALDOR";
 constexpr Colour warning = Col::orange;
 constexpr auto unreadable_base = "GAMESAVE_unreadable";
 constexpr auto unreadable_pattern = "GAMESAVE_unreadable*.dat";
-constexpr auto nothing_saved = "Nothing is saved while the save file cannot be read.";
+constexpr auto nothing_saved = "Not saved: the save file cannot be read.";
 
 void load_number(const rt::Value& key, double& variable) {
   constexpr double largest = 1e9;
@@ -71,7 +71,8 @@ std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged) {
 }
 
 void tell_refused(const rt::StoredMap& file, std::string_view which) {
-  pop_message(fmt::format("The {} cannot be read: {}.", which, file.reason), warning);
+  pop_message(fmt::format("The {} cannot be read.", which), warning);
+  pop_message(fmt::format("The system says: {}.", file.reason), warning);
 }
 
 /// A copy of these bytes that an earlier start has kept.
@@ -90,7 +91,7 @@ bool known_damage(const std::string& bytes) {
 /// Whether the save file may be written over: a damaged one is first kept under a free name. Its
 /// bytes are copied, so that a link stays a link and the file is still there to be read again if
 /// the game ends before it saves; what is not a file at all is moved.
-bool clear_the_way() {
+bool clear_the_way(std::string_view told = "It has been kept as") {
   std::optional<std::string>& in_the_way = save_file().in_the_way;
   if (!in_the_way) return true;
   std::optional<std::string> aside = kept_copy(*in_the_way);
@@ -101,7 +102,7 @@ bool clear_the_way() {
     if (moved) aside = free_name;
   }
   if (!aside) return false;
-  pop_message(fmt::format("It has been kept as {}.", *aside), warning);
+  pop_message(fmt::format("{} {}.", told, *aside), warning);
   in_the_way.reset();
   return true;
 }
@@ -119,9 +120,9 @@ std::optional<std::string> refresh_slots() {
     case rt::StoredMap::Status::unreadable:
       take_copies(GAMESAVE, true, what_is_left(on_disk), false);
       if (!known_damage(on_disk.bytes)) {
-        pop_message("The save file has been damaged while the game ran.", warning);
+        pop_message("The save file was damaged during play.", warning);
         save_file().in_the_way = std::move(on_disk.bytes);
-        clear_the_way();
+        clear_the_way("Kept as");  // short enough for the log in play
       }
       break;
     case rt::StoredMap::Status::refused:
@@ -167,14 +168,19 @@ std::optional<int> slot_for(const rt::Map& record) {
 void Load_Game() {
   const rt::StoredMap file = rt::load_map(save_file_name);
   const bool damaged = file.status == rt::StoredMap::Status::unreadable;
-  read_save(file, damaged ? rt::load_map(backup_file_name) : rt::StoredMap{});
+  const int restored = read_save(file, damaged ? rt::load_map(backup_file_name) : rt::StoredMap{});
   clear_the_way();
+  if (restored > 0) {
+    pop_message(restored == 1 ? "One character comes from the backup."
+                              : fmt::format("{} characters come from the backup.", restored),
+                warning);
+  }
 
   Load_Settings();
   load_number(points_key, progress().Saldor);
 }
 
-void read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
+int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   using Status = rt::StoredMap::Status;
   save_file() = {.GAMESAVE = file.map};
   SaveFile& save = save_file();
@@ -183,7 +189,7 @@ void read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
     save.refused = true;
     pop_message("Nothing will be saved over it.", warning);
   }
-  if (file.status != Status::unreadable) return;
+  if (file.status != Status::unreadable) return 0;
 
   pop_message("The save file could not be read.", warning);
   save.in_the_way = file.bytes;
@@ -194,17 +200,11 @@ void read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
     take_copies(save.GAMESAVE, false, what_is_left(backup), false);
   }
   if (backup.status == Status::refused) {  // it may hold the only good copy
-    tell_refused(backup, "backup of the save file");
+    tell_refused(backup, "backup");
     save.refused = true;
     pop_message("Nothing will be saved over it.", warning);
   }
-  const int restored = take_copies(save.GAMESAVE, backup_whole, what_is_left(file), false);
-  if (restored > 0) {
-    pop_message(fmt::format("{} from the backup of the save before.",
-                            restored == 1 ? "One character comes"
-                                          : fmt::format("{} characters come", restored)),
-                warning);
-  }
+  return take_copies(save.GAMESAVE, backup_whole, what_is_left(file), false);
 }
 
 void Load_Settings() {

@@ -33,8 +33,8 @@ inline SaveFile& save_file() { return run_state<SaveFile>(); }
 /// not be read is left alone. The player is told either way.
 void Load_Game();
 /// What start-up makes of the save file and of its backup, which it reads only when the save file
-/// is damaged. Touches no file.
-void read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
+/// is damaged. Gives how many characters come from the backup. Touches no file.
+int read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
 void Load_Settings();
 
 std::string slot_key(int slot);

@@ -290,10 +290,10 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
     int first_floor, second_floor;
     const char* told;
   } cases[] = {
-      {"in the first character", misspelt(last, 1), 2, 2, "One character comes from the backup"},
-      {"in the second character", misspelt(last, 2), 2, 1, "One character comes from the backup"},
+      {"in the first character", misspelt(last, 1), 2, 2, "One character comes from the backup."},
+      {"in the second character", misspelt(last, 2), 2, 1, "One character comes from the backup."},
       {"in the heading", "MAP1 0" + last.substr(6), 2, 2, "could not be read"},
-      {"cut short", last.substr(0, last.size() / 2), 2, 1, "2 characters come from the backup"},
+      {"cut short", last.substr(0, last.size() / 2), 2, 1, "2 characters come from the backup."},
   };
   for (const auto& damaged : cases) {
     for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
@@ -311,7 +311,7 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   }
 
   go_down(1);  // from the file cut short, which the backup stood in for
-  EXPECT_FALSE(told("while the game ran"));
+  EXPECT_FALSE(told("during play"));
   const rt::Map backup_now = rt::load_map(path(backup_file_name)).map;
   EXPECT_EQ(floor_in(backup_now, 1), 2);
   EXPECT_EQ(floor_in(backup_now, 2), 1);
@@ -340,7 +340,7 @@ TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
   put(torn);
   game.leave_by(Exit::stairs_down);
 
-  EXPECT_TRUE(told("damaged while the game ran") && told("kept as GAMESAVE_unreadable.dat"));
+  EXPECT_TRUE(told("damaged during play") && told("Kept as GAMESAVE_unreadable.dat."));
   EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == torn);
   EXPECT_EQ(on_disk().at("GS2"), before.at("GS2"));
   EXPECT_EQ(on_disk().at("GS3"), before.at("GS3"));
@@ -361,11 +361,11 @@ TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
   ASSERT_EQ(chmod(path().c_str(), 0), 0);
   EXPECT_TRUE(as_nobody([&] {
     RunningGame& game = boot();
-    EXPECT_TRUE(told("The save file cannot be read: Permission denied."));
+    EXPECT_TRUE(told("The save file cannot be read.") && told("Permission denied"));
     game.start("Bard");
     game.run_until([] { return flow().meta_pic_saved; });
     game.leave_by(Exit::stairs_down);
-    EXPECT_TRUE(told("Nothing is saved"));
+    EXPECT_TRUE(told("Not saved: the save file cannot be read."));
   }));
   untouched();
   EXPECT_THAT(rt::find_files(path("*.png")), testing::IsEmpty());
@@ -377,7 +377,7 @@ TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
     game.start_slot(1);
     ASSERT_EQ(chmod(path().c_str(), 0), 0);
     game.leave_by(Exit::stairs_down);
-    EXPECT_TRUE(told("The save file cannot be read: Permission denied."));
+    EXPECT_TRUE(told("The save file cannot be read.") && told("Permission denied"));
   }));
   untouched();
 }
