@@ -22,7 +22,7 @@ constexpr auto points_key = "SALDOR";
 constexpr Colour warning = Col::orange;
 constexpr auto unreadable_base = "GAMESAVE_unreadable";
 constexpr auto unreadable_pattern = "GAMESAVE_unreadable*.dat";
-constexpr auto nothing_saved = "Not saved: the save file cannot be read.";
+constexpr auto nothing_saved = "Not saved: the save cannot be read.";
 
 void load_number(const rt::Value& key, double& variable) {
   constexpr double largest = 1e9;

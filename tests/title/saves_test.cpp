@@ -365,7 +365,7 @@ TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
     game.start("Bard");
     game.run_until([] { return flow().meta_pic_saved; });
     game.leave_by(Exit::stairs_down);
-    EXPECT_TRUE(told("Not saved: the save file cannot be read."));
+    EXPECT_TRUE(told("Not saved: the save cannot be read."));
   }));
   untouched();
   EXPECT_THAT(rt::find_files(path("*.png")), testing::IsEmpty());
@@ -380,6 +380,19 @@ TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
     EXPECT_TRUE(told("The save file cannot be read.") && told("Permission denied"));
   }));
   untouched();
+
+  // A backup that may not be read may hold the only good copy of a damaged file.
+  put(stored.substr(0, stored.size() / 2));
+  put(stored, backup_file_name);
+  ASSERT_EQ(chmod(path(backup_file_name).c_str(), 0), 0);
+  EXPECT_TRUE(as_nobody([&] {
+    RunningGame& game = boot();
+    EXPECT_TRUE(told("The backup cannot be read.") && told("Permission denied"));
+    game.start("Bard");
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("Not saved: the save cannot be read."));
+  }));
+  EXPECT_TRUE(bytes(backup_file_name) == stored);
 }
 
 TEST_F(Saves, ASaveAndAPictureThatAreLinksAreWrittenThroughThem) {
