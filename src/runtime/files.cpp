@@ -80,11 +80,6 @@ FileRead read_file_or_reason(const fs::path& name, std::size_t limit) {
   return read;
 }
 
-bool is_link(const fs::path& name) {
-  std::error_code error;
-  return fs::is_symlink(fs::symlink_status(storage_path(name), error));
-}
-
 std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::size_t limit) {
   const std::optional<std::string> contents = read_file(name, limit);
   if (!contents) return std::nullopt;

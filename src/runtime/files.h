@@ -45,9 +45,6 @@ struct FileRead {
 };
 FileRead read_file_or_reason(const std::filesystem::path& name, std::size_t limit = largest_file);
 
-/// Whether the name is a symbolic link.
-bool is_link(const std::filesystem::path& name);
-
 /// All or nothing: after a failure or a power cut, the file is as it was before. A symbolic link is
 /// written through, so that it stays a link to the file it names.
 [[nodiscard]] bool write_file(const std::filesystem::path& name, std::string_view contents);

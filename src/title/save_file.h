@@ -10,8 +10,8 @@
 namespace mv {
 
 inline constexpr auto save_file_name = "GAMESAVE.dat";
-/// The save file as it was before the last save. It sorts beside the save file, and a player who
-/// gives it that name has it read as one.
+/// The save file as it was before the last save, in the same form: given the save file's name, it
+/// is read as one.
 inline constexpr auto backup_file_name = "GAMESAVE_backup.dat";
 inline constexpr int save_slots = 10;  ///< numbered from 1
 
