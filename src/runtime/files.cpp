@@ -1,7 +1,11 @@
 #include "runtime/files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <system_error>
 
 #include "runtime/host/host.h"
 #include "runtime/platform/system.h"
@@ -10,6 +14,24 @@
 namespace rt {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string last_error() { return std::generic_category().message(errno); }
+
+/// What a chain of symbolic links ends at; the path itself when it is none.
+fs::path link_target(fs::path path) {
+  constexpr int most_links = 40;  // as many as the system follows before it gives up
+  std::error_code error;
+  for (int link = 0; link < most_links && fs::is_symlink(fs::symlink_status(path, error)); ++link) {
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+}  // namespace
 
 fs::path storage_path(const fs::path& name) {
   return Runtime::exists() ? host().storage_folder() / name : name;
@@ -32,6 +54,32 @@ std::optional<std::string> read_file(const fs::path& name, std::size_t limit) {
   return contents;
 }
 
+FileRead read_file_or_reason(const fs::path& name, std::size_t limit) {
+  const fs::path path = storage_path(name);
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return {.status = FileRead::Status::missing};
+  if (error) return {.status = FileRead::Status::refused, .reason = error.message()};
+  if (status.type() != fs::file_type::regular) return {.status = FileRead::Status::unfit};
+
+  errno = 0;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return {.status = FileRead::Status::refused, .reason = last_error()};
+  FileRead read{.status = FileRead::Status::read};
+  constexpr std::size_t chunk = std::size_t{1} << 16;
+  for (std::size_t got = chunk; got == chunk;) {
+    const std::size_t before = read.bytes.size();
+    if (before > limit) return {.status = FileRead::Status::unfit};
+    read.bytes.resize(before + chunk);
+    got = std::fread(read.bytes.data() + before, 1, chunk, file.get());
+    read.bytes.resize(before + got);
+  }
+  if (std::ferror(file.get())) return {.status = FileRead::Status::refused, .reason = last_error()};
+  if (read.bytes.size() > limit) return {.status = FileRead::Status::unfit};
+  return read;
+}
+
 std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::size_t limit) {
   const std::optional<std::string> contents = read_file(name, limit);
   if (!contents) return std::nullopt;
@@ -39,7 +87,7 @@ std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::s
 }
 
 bool write_file(const fs::path& name, std::string_view contents) {
-  return platform::replace_file(storage_path(name), contents);
+  return platform::replace_file(link_target(storage_path(name)), contents);
 }
 
 bool write_file(const fs::path& name, std::span<const std::uint8_t> contents) {

@@ -29,7 +29,24 @@ std::optional<std::string> read_file(const std::filesystem::path& name,
 std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& name,
                                                     std::size_t limit = largest_file);
 
-/// All or nothing: after a failure or a power cut, the file is as it was before.
+/// What came of reading a file, for a reader that must tell a file it may not read from one that
+/// holds nothing it can use.
+struct FileRead {
+  enum class Status {
+    read,
+    missing,  ///< nothing has the name, or it is a symbolic link to nothing
+    unfit,    ///< not a regular file, or larger than the limit
+    refused,  ///< there, but the system does not let it be read
+  };
+
+  Status status = Status::missing;
+  std::string bytes;   ///< what was read
+  std::string reason;  ///< why it was refused, in the system's words
+};
+FileRead read_file_or_reason(const std::filesystem::path& name, std::size_t limit = largest_file);
+
+/// All or nothing: after a failure or a power cut, the file is as it was before. A symbolic link is
+/// written through, so that it stays a link to the file it names.
 [[nodiscard]] bool write_file(const std::filesystem::path& name, std::string_view contents);
 [[nodiscard]] bool write_file(const std::filesystem::path& name,
                               std::span<const std::uint8_t> contents);
@@ -44,18 +61,31 @@ std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
 /// What came of reading a map file.
 struct StoredMap {
-  enum class Status { loaded, missing, unreadable };
+  enum class Status {
+    loaded,
+    missing,
+    unreadable,  ///< it fails its check
+    refused,     ///< the system does not let it be read
+  };
 
   Status status = Status::missing;
-  Map map;  ///< empty unless loaded
+  Map map;             ///< empty unless loaded
+  std::string bytes;   ///< the file as it was read, if it was
+  std::string reason;  ///< why it was refused, in the system's words
 };
 
 /// One whole map in one file, with a checksum against damage.
 [[nodiscard]] bool save_map(const Map& map, const std::filesystem::path& name);
 StoredMap load_map(const std::filesystem::path& name);
+/// What a map file holding these bytes gives.
+StoredMap stored_map(std::string bytes);
 
 /// The bytes of such a file. Decoding is safe on any bytes.
 std::string encode_map_file(const Map& map);
 std::optional<Map> decode_map_file(std::string_view bytes);
+/// The map of a file that fails its check, when what is left of its text still reads as one.
+std::optional<Map> decode_damaged_map_file(std::string_view bytes);
+/// The checksum of a map file, for those who guard parts of one as well.
+std::uint32_t checksum(std::string_view bytes);
 
 }  // namespace rt

@@ -10,11 +10,14 @@ namespace rt {
 namespace {
 
 std::string heading_for(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const Bytef*>(text.data());
-  return fmt::format("MAP1 {:08x}\n", crc32_z(0, bytes, text.size()));
+  return fmt::format("MAP1 {:08x}\n", checksum(text));
 }
 
 }  // namespace
+
+std::uint32_t checksum(std::string_view bytes) {
+  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
 
 std::string encode_map_file(const Map& map) {
   const std::string text = to_text(map);
@@ -28,16 +31,33 @@ std::optional<Map> decode_map_file(std::string_view bytes) {
   return bytes.starts_with(heading_for(text)) ? map_from_text(text) : std::nullopt;
 }
 
+std::optional<Map> decode_damaged_map_file(std::string_view bytes) {
+  const std::size_t line_end = bytes.find('\n');
+  if (line_end == std::string_view::npos) return std::nullopt;
+  return map_from_text(bytes.substr(line_end + 1));
+}
+
 bool save_map(const Map& map, const std::filesystem::path& name) {
   const std::string bytes = encode_map_file(map);
   return bytes.size() <= largest_file && write_file(name, bytes);
 }
 
+StoredMap stored_map(std::string bytes) {
+  std::optional<Map> map = decode_map_file(bytes);
+  if (!map) return {.status = StoredMap::Status::unreadable, .bytes = std::move(bytes)};
+  return {.status = StoredMap::Status::loaded, .map = std::move(*map), .bytes = std::move(bytes)};
+}
+
 StoredMap load_map(const std::filesystem::path& name) {
-  if (!file_exists(name)) return {.status = StoredMap::Status::missing};
-  std::optional<Map> map = decode_map_file(read_file(name).value_or(""));
-  if (!map) return {.status = StoredMap::Status::unreadable};
-  return {.status = StoredMap::Status::loaded, .map = std::move(*map)};
+  FileRead file = read_file_or_reason(name);
+  switch (file.status) {
+    case FileRead::Status::read: return stored_map(std::move(file.bytes));
+    case FileRead::Status::missing: return {.status = StoredMap::Status::missing};
+    case FileRead::Status::unfit: return {.status = StoredMap::Status::unreadable};
+    case FileRead::Status::refused:
+      return {.status = StoredMap::Status::refused, .reason = std::move(file.reason)};
+  }
+  return {};
 }
 
 }  // namespace rt

@@ -20,6 +20,9 @@ namespace {
 
 constexpr auto points_key = "SALDOR";
 constexpr Colour warning = Col::orange;
+constexpr auto unreadable_base = "GAMESAVE_unreadable";
+constexpr auto unreadable_pattern = "GAMESAVE_unreadable*.dat";
+constexpr auto nothing_saved = "Not saved: the save cannot be read.";
 
 void load_number(const rt::Value& key, double& variable) {
   constexpr double largest = 1e9;
@@ -27,24 +30,125 @@ void load_number(const rt::Value& key, double& variable) {
   if (std::abs(number) <= largest) variable = number;
 }
 
-/// Whether the save file's name is free of an unreadable file.
-bool clear_the_way() {
-  bool& in_the_way = save_file().in_the_way;
-  if (!in_the_way) return true;
-  const std::string aside = file_append_name("GAMESAVE_unreadable", ".dat");
-  if (rt::rename_file(save_file_name, aside)) {
-    pop_message(fmt::format("It has been kept as {}.", aside), warning);
-  }
-  in_the_way = rt::file_exists(save_file_name);
-  return !in_the_way;
+/// How far a file's copy of a slot can be trusted. Where the file as a whole passes its check,
+/// each copy does; else a copy needs a checksum of its own.
+enum class Trust { none, unchecked, checked };
+
+Trust trust(const rt::Map* top, bool whole, int slot) {
+  if (top == nullptr || !top->contains(slot_key(slot))) return Trust::none;
+  const rt::Value& text = top->at(slot_key(slot));
+  const bool vouched = text.is_text() && rt::lookup(*top, slot_check_key(slot)) ==
+                                             rt::Value(rt::checksum(text.text()));
+  return whole || vouched ? Trust::checked : Trust::unchecked;
 }
 
-/// Another copy of the game may have stored characters since the file was read.
-void refresh_slots() {
-  const rt::Map on_disk = rt::load_map(save_file_name).map;
+/// Takes each character that `other` holds at least as good a copy of as `top` does. Gives how
+/// many of `top`'s own are kept.
+int take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                bool other_whole) {
+  int kept = 0;
   for (int slot = 1; slot <= save_slots; ++slot) {
-    const auto stored = on_disk.find(slot_key(slot));
-    if (stored != on_disk.end()) save_file().GAMESAVE[stored->first] = stored->second;
+    const Trust own = trust(&top, top_whole, slot);
+    const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
+    if (theirs == Trust::none || theirs < own) {
+      kept += own != Trust::none;
+      continue;
+    }
+    for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
+      if (const auto found = other->find(key); found != other->end()) {
+        top[key] = found->second;
+      } else {
+        top.erase(key);
+      }
+    }
+  }
+  return kept;
+}
+
+/// What is left of the characters in a file that failed its check.
+std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged) {
+  return rt::decode_damaged_map_file(damaged.bytes);
+}
+
+void tell_refused(const rt::StoredMap& file, std::string_view which) {
+  pop_message(fmt::format("The {} cannot be read.", which), warning);
+  pop_message(fmt::format("The system says: {}.", file.reason), warning);
+}
+
+/// A copy of these bytes that an earlier start has kept.
+std::optional<std::string> kept_copy(const std::string& bytes) {
+  for (const std::string& name : rt::find_files(unreadable_pattern)) {
+    if (rt::read_file(name) == bytes) return name;
+  }
+  return std::nullopt;
+}
+
+/// Whether the damaged file is the one found at start, which the player has been told of.
+bool known_damage(const std::string& bytes) {
+  return save_file().in_the_way == bytes || kept_copy(bytes);
+}
+
+/// Whether the save file may be written over: a damaged one is first kept under a free name. Its
+/// bytes are copied, so that a link stays a link and the file is still there to be read again if
+/// the game ends before it saves; what is not a file at all is moved.
+bool clear_the_way(std::string_view told = "It has been kept as") {
+  std::optional<std::string>& in_the_way = save_file().in_the_way;
+  if (!in_the_way) return true;
+  std::optional<std::string> aside = kept_copy(*in_the_way);
+  if (!aside) {
+    const std::string free_name = file_append_name(unreadable_base, ".dat");
+    const bool moved = in_the_way->empty() ? rt::rename_file(save_file_name, free_name)
+                                           : rt::write_file(free_name, *in_the_way);
+    if (moved) aside = free_name;
+  }
+  if (!aside) return false;
+  pop_message(fmt::format("{} {}.", told, *aside), warning);
+  in_the_way.reset();
+  return true;
+}
+
+/// Takes in the characters that another copy of the game may have stored since the file was read,
+/// and gives what the backup is to hold: the file as it is, or failing that the save as the game
+/// last knew it. Nothing, while the file may not be read.
+std::optional<std::string> refresh_slots() {
+  rt::Map& GAMESAVE = save_file().GAMESAVE;
+  rt::StoredMap on_disk = rt::load_map(save_file_name);
+  switch (on_disk.status) {
+    case rt::StoredMap::Status::loaded:
+      take_copies(GAMESAVE, false, on_disk.map, true);
+      return std::move(on_disk.bytes);
+    case rt::StoredMap::Status::unreadable:
+      take_copies(GAMESAVE, true, what_is_left(on_disk), false);
+      if (!known_damage(on_disk.bytes)) {
+        pop_message("The save file was damaged during play.", warning);
+        save_file().in_the_way = std::move(on_disk.bytes);
+        clear_the_way("Kept as");  // short enough for the log in play
+      }
+      break;
+    case rt::StoredMap::Status::refused:
+      if (!save_file().refused) tell_refused(on_disk, "save file");
+      save_file().refused = true;
+      return std::nullopt;
+    case rt::StoredMap::Status::missing: break;
+  }
+  return rt::encode_map_file(GAMESAVE);
+}
+
+/// The backup first, so that no character is ever more than one save behind what is on disk.
+void write_save_file(const std::optional<std::string>& backup) {
+  const bool written = backup && clear_the_way() && rt::write_file(backup_file_name, *backup) &&
+                       rt::save_map(save_file().GAMESAVE, save_file_name);
+  if (!written) pop_message("The game could not be saved.", warning);
+}
+
+void store_settings() {
+  rt::Map& GAMESAVE = save_file().GAMESAVE;
+  for (int slot = 0; slot < setting_count; ++slot) {
+    GAMESAVE[slot] = settings().SETTING[Setting{slot}];
+  }
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    const rt::Value& text = rt::lookup(GAMESAVE, slot_key(slot));
+    if (text.is_text()) GAMESAVE[slot_check_key(slot)] = rt::checksum(text.text());
   }
 }
 
@@ -62,14 +166,45 @@ std::optional<int> slot_for(const rt::Map& record) {
 }  // namespace
 
 void Load_Game() {
-  rt::StoredMap stored = rt::load_map(save_file_name);
-  save_file() = {.GAMESAVE = std::move(stored.map),
-                 .in_the_way = stored.status == rt::StoredMap::Status::unreadable};
-  if (save_file().in_the_way) pop_message("The save file could not be read.", warning);
+  const rt::StoredMap file = rt::load_map(save_file_name);
+  const bool damaged = file.status == rt::StoredMap::Status::unreadable;
+  const int restored = read_save(file, damaged ? rt::load_map(backup_file_name) : rt::StoredMap{});
   clear_the_way();
+  if (restored > 0) {
+    pop_message(restored == 1 ? "One character comes from the backup."
+                              : fmt::format("{} characters come from the backup.", restored),
+                warning);
+  }
 
   Load_Settings();
   load_number(points_key, progress().Saldor);
+}
+
+int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
+  using Status = rt::StoredMap::Status;
+  save_file() = {.GAMESAVE = file.map};
+  SaveFile& save = save_file();
+  if (file.status == Status::refused) {
+    tell_refused(file, "save file");
+    save.refused = true;
+    pop_message("Nothing will be saved over it.", warning);
+  }
+  if (file.status != Status::unreadable) return 0;
+
+  pop_message("The save file could not be read.", warning);
+  save.in_the_way = file.bytes;
+  // Only a whole file vouches for the settings and the points.
+  const bool backup_whole = backup.status == Status::loaded;
+  if (backup_whole) save.GAMESAVE = backup.map;
+  if (backup.status == Status::unreadable) {
+    take_copies(save.GAMESAVE, false, what_is_left(backup), false);
+  }
+  if (backup.status == Status::refused) {  // it may hold the only good copy
+    tell_refused(backup, "backup");
+    save.refused = true;
+    pop_message("Nothing will be saved over it.", warning);
+  }
+  return take_copies(save.GAMESAVE, backup_whole, what_is_left(file), false);
 }
 
 void Load_Settings() {
@@ -79,6 +214,8 @@ void Load_Settings() {
 }
 
 std::string slot_key(int slot) { return fmt::format("GS{}", slot); }
+
+std::string slot_check_key(int slot) { return slot_key(slot) + " CRC"; }
 
 bool slot_taken(int slot) { return save_file().GAMESAVE.contains(slot_key(slot)); }
 
@@ -105,8 +242,10 @@ void Read_Save() {
 void Save_Game(rt::Map& record) {
   rt::Map& GAMESAVE = save_file().GAMESAVE;
   map_save_game(record);
-  refresh_slots();
-  if (const std::optional<int> slot = slot_for(record)) {
+  const std::optional<std::string> backup = refresh_slots();
+  if (save_file().refused) {
+    pop_message(nothing_saved, warning);
+  } else if (const std::optional<int> slot = slot_for(record)) {
     record[Field::save_slot] = slot_key(*slot);
     GAMESAVE[slot_key(*slot)] = rt::to_text(record);
     progress().Save_Index = *slot;
@@ -114,17 +253,18 @@ void Save_Game(rt::Map& record) {
     pop_message("All ten save slots are taken: this character is not saved.", warning);
   }
   GAMESAVE[points_key] = progress().Saldor;
-  Save_Game_Settings();
+  store_settings();
+  if (!save_file().refused) write_save_file(backup);
   map_unconvert_sprites(record);
 }
 
 void Save_Game_Settings() {
-  rt::Map& GAMESAVE = save_file().GAMESAVE;
-  for (int slot = 0; slot < setting_count; ++slot) {
-    GAMESAVE[slot] = settings().SETTING[Setting{slot}];
-  }
-  if (!clear_the_way() || !rt::save_map(GAMESAVE, save_file_name)) {
-    pop_message("The game could not be saved.", warning);
+  const std::optional<std::string> backup = refresh_slots();
+  store_settings();
+  if (save_file().refused) {
+    pop_message(nothing_saved, warning);
+  } else {
+    write_save_file(backup);
   }
 }
 

@@ -5,26 +5,41 @@
 
 #include "core/game.h"
 #include "runtime/data/value.h"
+#include "runtime/files.h"
 
 namespace mv {
 
 inline constexpr auto save_file_name = "GAMESAVE.dat";
+/// The save file as it was before the last save, in the same form: given the save file's name, it
+/// is read as one.
+inline constexpr auto backup_file_name = "GAMESAVE_backup.dat";
 inline constexpr int save_slots = 10;  ///< numbered from 1
 
 struct SaveFile {
-  /// The settings under their numbers, the points, and the text of each slot's character record.
+  /// The settings under their numbers, the points, and the text of each slot's character record,
+  /// each with a checksum of its own.
   rt::Map GAMESAVE;
-  /// An unreadable file still has the name. Nothing is written until it has been moved.
-  bool in_the_way = false;
+  /// The bytes of a damaged file that still has the name. Nothing is written over it until they
+  /// have been kept under another.
+  std::optional<std::string> in_the_way;
+  /// A save that is there but may not be read is the player's to mend: nothing is written over it
+  /// while the game runs.
+  bool refused = false;
 };
 inline SaveFile& save_file() { return run_state<SaveFile>(); }
 
 /// At start-up: reads the save file, whose settings and points replace the defaults. One that
-/// cannot be read is set aside, and the player is told.
+/// fails its check is set aside, and its backup makes up for what it cannot vouch for; one that may
+/// not be read is left alone. The player is told either way.
 void Load_Game();
+/// What start-up makes of the save file and of its backup, which it reads only when the save file
+/// is damaged. Gives how many characters come from the backup. Touches no file.
+int read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
 void Load_Settings();
 
 std::string slot_key(int slot);
+/// The key of the checksum of a slot's text, which vouches for it when the file as a whole fails.
+std::string slot_check_key(int slot);
 bool slot_taken(int slot);
 /// Nothing for a free slot, and for one that cannot be read; that one stays taken.
 std::optional<rt::Map> read_slot(int slot);

@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "items/scroll_schedule.h"
 #include "items/templates.h"
 #include "runtime/audio/audio.h"
+#include "runtime/image.h"
 #include "runtime/world/world.h"
 #include "title/character_record.h"
 #include "title/fixture.h"
@@ -27,7 +30,52 @@
 namespace mv {
 namespace {
 
-class Saves : public PlayersFolder {};
+class Saves : public PlayersFolder {
+ protected:
+  std::string bytes(const char* name = save_file_name) const {
+    return rt::read_file(path(name)).value_or("");
+  }
+  void put(const std::string& contents, const char* name = save_file_name) const {
+    ASSERT_TRUE(rt::write_file(path(name), contents));
+  }
+  /// Takes that character one floor down.
+  void go_down(int slot) {
+    RunningGame& game = boot();
+    game.start_slot(slot);
+    game.leave_by(Exit::stairs_down);
+  }
+  static double floor_in(const rt::Map& top, int slot) {
+    return record_from_text(top.at(slot_key(slot)).text()).value().at(Field::floor).number();
+  }
+  static double floor_of(int slot) { return floor_in(save_file().GAMESAVE, slot); }
+
+  /// Plays as an ordinary user, whom modes bind as they never bind root, in a process of its own.
+  /// Whether every expectation held there.
+  static bool as_nobody(const std::function<void()>& play) {
+    constexpr uid_t nobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool dropped = setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+                           setresuid(nobody, nobody, nobody) == 0;
+      if (dropped) play();
+      _exit(dropped && !HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  void hand_to_nobody(const std::filesystem::path& name) const {
+    ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+  }
+};
+
+/// The file with one letter changed in the name of the character in that slot: it still reads as a
+/// map, but its check fails.
+std::string misspelt(std::string file, int slot) {
+  const std::size_t record = file.find(fmt::format("3:GS{}", slot));  // the key, as written
+  file.at(file.find("Adventurer", record)) = 'E';
+  return file;
+}
 
 /// Each cell's stack with the record of its item.
 std::vector<std::pair<ItemStack, item_record>> belongings() {
@@ -226,6 +274,144 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
   EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable.dat")), "older");
   EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable1.dat")), "torn");
   EXPECT_TRUE(on_disk().contains("GS1"));
+}
+
+TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
+  store_characters(2);
+  go_down(1);
+  const std::string before_last = bytes();
+  go_down(2);
+  ASSERT_TRUE(bytes(backup_file_name) == before_last);  // not printed: it is long
+  const std::string last = bytes(), backup = bytes(backup_file_name);
+
+  const struct {
+    const char* damage;
+    std::string file;
+    int first_floor, second_floor;
+    const char* told;
+  } cases[] = {
+      {"in the first character", misspelt(last, 1), 2, 2, "One character comes from the backup."},
+      {"in the second character", misspelt(last, 2), 2, 1, "One character comes from the backup."},
+      {"in the heading", "MAP1 0" + last.substr(6), 2, 2, "could not be read"},
+      {"cut short", last.substr(0, last.size() / 2), 2, 1, "2 characters come from the backup."},
+  };
+  for (const auto& damaged : cases) {
+    for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+      std::filesystem::remove(path(name.c_str()));
+    }
+    put(damaged.file);
+    put(backup, backup_file_name);
+    for (int start = 1; start <= 2; ++start) {  // the damaged file is read again until a save
+      boot();
+      EXPECT_EQ(floor_of(1), damaged.first_floor) << damaged.damage;
+      EXPECT_EQ(floor_of(2), damaged.second_floor) << damaged.damage;
+      EXPECT_TRUE(told("could not be read") && told(damaged.told)) << damaged.damage;
+      EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
+    }
+  }
+
+  go_down(1);  // from the file cut short, which the backup stood in for
+  EXPECT_FALSE(told("during play"));
+  const rt::Map backup_now = rt::load_map(path(backup_file_name)).map;
+  EXPECT_EQ(floor_in(backup_now, 1), 2);
+  EXPECT_EQ(floor_in(backup_now, 2), 1);
+  boot();
+  EXPECT_EQ(floor_of(1), 3);
+  EXPECT_EQ(floor_of(2), 1);
+  EXPECT_THAT(rt::find_files(path("GAMESAVE_unreadable*")),
+              testing::ElementsAre("GAMESAVE_unreadable.dat"));
+}
+
+TEST_F(Saves, AnOldFileWithOneDamagedRecordStillShowsEveryCharacter) {
+  store_characters(2);  // as an older game wrote it, with no check for each character
+  put(misspelt(bytes(), 1));
+  boot();
+  EXPECT_TRUE(told("could not be read"));
+  EXPECT_EQ(read_slot(1).value().at(Field::player_name), "Unattractive Edventurer");
+  EXPECT_EQ(read_slot(2).value().at(Field::player_name), "Unattractive Adventurer");
+}
+
+TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
+  store_characters(3);
+  RunningGame& game = boot();
+  game.start_slot(1);
+  const rt::Map before = on_disk();
+  const std::string torn = bytes().substr(0, bytes().size() / 2);
+  put(torn);
+  game.leave_by(Exit::stairs_down);
+
+  EXPECT_TRUE(told("damaged during play") && told("Kept as GAMESAVE_unreadable.dat."));
+  EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == torn);
+  EXPECT_EQ(on_disk().at("GS2"), before.at("GS2"));
+  EXPECT_EQ(on_disk().at("GS3"), before.at("GS3"));
+  EXPECT_NE(on_disk().at("GS1"), before.at("GS1"));
+  EXPECT_EQ(rt::load_map(path(backup_file_name)).map.at("GS1"), before.at("GS1"));
+}
+
+TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+  store_characters(2);
+  std::filesystem::remove(path(backup_file_name));
+  const std::string stored = bytes();
+  hand_to_nobody(path().parent_path());
+  const auto untouched = [&] {
+    EXPECT_TRUE(bytes() == stored);
+    EXPECT_THAT(rt::find_files(path("GAMESAVE_*")), testing::IsEmpty());
+  };
+
+  ASSERT_EQ(chmod(path().c_str(), 0), 0);
+  EXPECT_TRUE(as_nobody([&] {
+    RunningGame& game = boot();
+    EXPECT_TRUE(told("The save file cannot be read.") && told("Permission denied"));
+    game.start("Bard");
+    game.run_until([] { return flow().meta_pic_saved; });
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("Not saved: the save cannot be read."));
+  }));
+  untouched();
+  EXPECT_THAT(rt::find_files(path("*.png")), testing::IsEmpty());
+
+  hand_to_nobody(path());
+  ASSERT_EQ(chmod(path().c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_TRUE(as_nobody([&] {
+    RunningGame& game = boot();
+    game.start_slot(1);
+    ASSERT_EQ(chmod(path().c_str(), 0), 0);
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("The save file cannot be read.") && told("Permission denied"));
+  }));
+  untouched();
+
+  // A backup that may not be read may hold the only good copy of a damaged file.
+  put(stored.substr(0, stored.size() / 2));
+  put(stored, backup_file_name);
+  ASSERT_EQ(chmod(path(backup_file_name).c_str(), 0), 0);
+  EXPECT_TRUE(as_nobody([&] {
+    RunningGame& game = boot();
+    EXPECT_TRUE(told("The backup cannot be read.") && told("Permission denied"));
+    game.start("Bard");
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("Not saved: the save cannot be read."));
+  }));
+  EXPECT_TRUE(bytes(backup_file_name) == stored);
+}
+
+TEST_F(Saves, ASaveAndAPictureThatAreLinksAreWrittenThroughThem) {
+  store_characters(1);
+  const std::filesystem::path elsewhere = path("elsewhere");
+  std::filesystem::create_directory(elsewhere);
+  std::filesystem::rename(path(), elsewhere / save_file_name);
+  std::filesystem::create_symlink(std::filesystem::path("elsewhere") / save_file_name, path());
+  std::filesystem::create_symlink(elsewhere / "portrait.png", path("sav_1.png"));  // nothing yet
+
+  RunningGame& game = boot();
+  game.start_slot(1);
+  game.run_until([] { return flow().meta_pic_saved; });
+  game.leave_by(Exit::stairs_down);
+  EXPECT_TRUE(std::filesystem::is_symlink(path()) &&
+              std::filesystem::is_symlink(path("sav_1.png")));
+  boot();
+  EXPECT_EQ(floor_of(1), 2);
+  EXPECT_TRUE(rt::load_png(elsewhere / "portrait.png", 64));
 }
 
 TEST_F(Saves, AnUnreadableSlotKeepsItsPlaceAndARecordGoesBackWhereItWasRead) {
