@@ -185,7 +185,7 @@ TEST_F(Controller, DumpsGoToFiles) {
   const std::string dump = rt::read_file("items.txt").value();
   EXPECT_THAT(dump, testing::StartsWith("[Unicorn Haunch:"));
   EXPECT_THAT(dump, HasSubstr("\nType:food\n\n[Unicorn_Haunch_spr"));
-  EXPECT_THAT(dump, HasSubstr("\nWorn:12542464\n"));
+  EXPECT_THAT(dump, HasSubstr("\nTooltip:\nTreasure Chance:0\nType:Armour\nWorn:12542464\n"));
   EXPECT_THAT(dump, HasSubstr(fmt::format("\nWorn:{}\n", rt::number_of(Spr::worn_wizard_hat_spr))));
 
   const Cell points[] = {{2, 0}, {0, 1}};
