@@ -7,14 +7,19 @@
 #include "actors/player/player.h"
 #include "app/debug/console.h"
 #include "app/debug/debug_objects.h"
+#include "app/debug/particle_tester.h"
 #include "app/debug/pictures.h"
+#include "core/camera.h"
+#include "core/display.h"
 #include "core/dungeon.h"
 #include "core/sound.h"
 #include "effects/messages.h"
+#include "effects/particles.h"
 #include "effects/scene.h"
 #include "items/item_dump.h"
 #include "runtime/files.h"
 #include "runtime/image.h"
+#include "runtime/particles/particles.h"
 #include "runtime/world/instances.h"
 #include "runtime/world/world.h"
 #include "support/running_game.h"
@@ -138,6 +143,26 @@ TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {
   for (int press = 0; press < 9; ++press) tap(rt::Key::numpad_4);
   EXPECT_EQ(said_after(rt::Key::numpad_4), "Particle ID: 4999");
   EXPECT_NO_THROW(click(rt::MouseButton::middle));
+}
+
+TEST_F(Controller, TheParticleTesterSpraysUnderThePointerInEverySystem) {
+  const Vec2 pointer{120, 50};  // window pixels
+  send(rt::MouseMoveEvent{pointer});
+  for (const Psys system : {psys_above, psys_below, psys_glass, psys_HUD, psys_surf}) {
+    SCOPED_TRACE(get_psys_name(system));
+    PS(system).clear_particles();
+    send(rt::MouseButtonEvent{rt::MouseButton::middle, true});
+    const Vec2 room = dmouse();
+    const Vec2 nozzle = system == psys_HUD     ? pointer
+                        : system == psys_glass ? room * display().room_pixel()
+                                               : room;
+    const auto sprayed =
+        std::ranges::find(PS(system).particles(), &PST[Fx::fire_core], &rt::Particle::type);
+    ASSERT_NE(sprayed, PS(system).particles().end());
+    EXPECT_LT(rt::distance(sprayed->position, nozzle), 2);
+    send(rt::MouseButtonEvent{rt::MouseButton::middle, false});
+    tap(rt::Key::numpad_8);
+  }
 }
 
 TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
