@@ -22,9 +22,13 @@ std::string header_of(ItemKey key, const item_record& record) {
 }
 
 /// The fields as the game holds them, not as the save file stores them: a worn look is the number
-/// of its sprite or of its tint.
+/// of its sprite or of its tint, and the three that every record is made with are there even when
+/// they hold their defaults.
 rt::Map fields_of(const item_record& record) {
   rt::Map fields = record_to_map(record);
+  fields["Type"] = type_name(record.type);
+  fields["Tooltip"] = record.tooltip;
+  fields["Treasure Chance"] = record.treasure_chance;
   if (const auto* tint = std::get_if<Colour>(&record.worn)) {
     fields["Worn"] = tint->bgr;
   } else if (const auto* sprite = std::get_if<rt::SpriteId>(&record.worn)) {

@@ -23,6 +23,12 @@ bool anything_pressed() {
          device_mouse_check_button_anypress(rt::MouseButton::left);
 }
 
+/// A pad's button while the pad is in use, else a pointer's press.
+bool asked_for_list() {
+  if (controls().controller_enabled) return controls().pad().any_pressed();
+  return device_mouse_check_button_anypress(rt::MouseButton::left).has_value();
+}
+
 void prepare_host() {
   rt::Host& host = rt::host();
   rt::input().apply(rt::MouseMoveEvent{display().size() / 2});
@@ -72,7 +78,7 @@ void title_controller::on_step() {
     case TitleStage::intro: raise_intro(); break;
     case TitleStage::card:
       darkness_index += darkness_per_tick * time_factor();
-      if (anything_pressed()) stage = TitleStage::list;
+      if (asked_for_list()) stage = TitleStage::list;
       break;
     case TitleStage::list:
       heart_.step();

@@ -7,14 +7,19 @@
 #include "actors/player/player.h"
 #include "app/debug/console.h"
 #include "app/debug/debug_objects.h"
+#include "app/debug/particle_tester.h"
 #include "app/debug/pictures.h"
+#include "core/camera.h"
+#include "core/display.h"
 #include "core/dungeon.h"
 #include "core/sound.h"
 #include "effects/messages.h"
+#include "effects/particles.h"
 #include "effects/scene.h"
 #include "items/item_dump.h"
 #include "runtime/files.h"
 #include "runtime/image.h"
+#include "runtime/particles/particles.h"
 #include "runtime/world/instances.h"
 #include "runtime/world/world.h"
 #include "support/running_game.h"
@@ -140,6 +145,26 @@ TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {
   EXPECT_NO_THROW(click(rt::MouseButton::middle));
 }
 
+TEST_F(Controller, TheParticleTesterSpraysUnderThePointerInEverySystem) {
+  const Vec2 pointer{120, 50};  // window pixels
+  send(rt::MouseMoveEvent{pointer});
+  for (const Psys system : {psys_above, psys_below, psys_glass, psys_HUD, psys_surf}) {
+    SCOPED_TRACE(get_psys_name(system));
+    PS(system).clear_particles();
+    send(rt::MouseButtonEvent{rt::MouseButton::middle, true});
+    const Vec2 room = dmouse();
+    const Vec2 nozzle = system == psys_HUD     ? pointer
+                        : system == psys_glass ? room * display().room_pixel()
+                                               : room;
+    const auto sprayed =
+        std::ranges::find(PS(system).particles(), &PST[Fx::fire_core], &rt::Particle::type);
+    ASSERT_NE(sprayed, PS(system).particles().end());
+    EXPECT_LT(rt::distance(sprayed->position, nozzle), 2);
+    send(rt::MouseButtonEvent{rt::MouseButton::middle, false});
+    tap(rt::Key::numpad_8);
+  }
+}
+
 TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
   rt::spawn(Obj::imp, hero().position() + Vec2{72, 0});
   run_ticks(20);
@@ -185,7 +210,7 @@ TEST_F(Controller, DumpsGoToFiles) {
   const std::string dump = rt::read_file("items.txt").value();
   EXPECT_THAT(dump, testing::StartsWith("[Unicorn Haunch:"));
   EXPECT_THAT(dump, HasSubstr("\nType:food\n\n[Unicorn_Haunch_spr"));
-  EXPECT_THAT(dump, HasSubstr("\nWorn:12542464\n"));
+  EXPECT_THAT(dump, HasSubstr("\nTooltip:\nTreasure Chance:0\nType:Armour\nWorn:12542464\n"));
   EXPECT_THAT(dump, HasSubstr(fmt::format("\nWorn:{}\n", rt::number_of(Spr::worn_wizard_hat_spr))));
 
   const Cell points[] = {{2, 0}, {0, 1}};

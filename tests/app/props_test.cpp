@@ -181,6 +181,13 @@ TEST_F(Props, ALawnBurnsRingByRingAndOnlyOnce) {
   for (const grass& tuft : rt::instances_of<grass>()) EXPECT_TRUE(tuft.burnt);
 }
 
+TEST_F(Props, AButterflysWingsFollowItsBeat) {
+  butterfly& fly = rt::spawn<butterfly>(centre_of(bench));
+  fly.mspeed = 60;  // degrees; a tick at most adds 25 to it
+  run_frames(1);    // half a tick
+  EXPECT_EQ(fly.image_index, 1);
+}
+
 TEST_F(Props, APoolShowsABankOnEachDrySide) {
   const Region lake = Region::around(bench, 1);
   for (const Cell cell : lake) place(Obj::shallow_water, cell);

@@ -208,6 +208,16 @@ TEST_F(Title, TheFirstPadPressedIsChosenOnlyOutsidePadMode) {
   EXPECT_EQ(controls().plug, 1);
 }
 
+TEST_F(Title, WhileAPadIsInUseTheCardOpensOnlyToItsButtons) {
+  RunningGame& game = boot();
+  game.send(rt::PadPlugEvent{});
+  ASSERT_TRUE(controls().controller_enabled);
+  game.click();
+  EXPECT_FALSE(title_list_ready());
+  game.send(rt::PadButtonEvent{0, rt::PadButton::b});
+  EXPECT_TRUE(title_list_ready());
+}
+
 class AnsweringStore : public rt::StoreServices {
  public:
   explicit AnsweringStore(std::vector<std::string>& calls) : calls_(calls) {}

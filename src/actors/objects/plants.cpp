@@ -87,6 +87,7 @@ void butterfly::on_create() {
 void butterfly::on_step() {
   constexpr double beat_per_tick = 15, unsteadiness = 10;  // degrees
   constexpr double slowest = 0.1, swelling = 0.5;
+  constexpr double frames_per_degree = 0.02;
   constexpr double flying_height = 13;
   Delta_Alarm_Step_Basic(*this, Dalarm, homing_alarm);
   for (int tick = 0; tick < timing().TF_update; ++tick) {
@@ -98,7 +99,8 @@ void butterfly::on_step() {
   image_angle = direction;
   speed = (stroke + slowest) * time_factor();
   image_scale = Vec2{1, 1} * (1 + stroke * swelling);
-  image_index = mspeed / 360 * image_number();
+  // The picture follows the beat as far as time lets it: in still time the wings spread.
+  image_index = rt::nearest_int(mspeed * frames_per_degree * time_factor()) % image_number();
   depth = -y - flying_height;
 }
 

@@ -61,13 +61,13 @@ class butterfly : public rt::Instance {
   void on_user_event(int number) override;
   void on_step() override;
 
-  Handle<> M;  ///< whom it is drawn to
+  Handle<> M;         ///< whom it is drawn to
+  double mspeed = 0;  ///< the wing beat's phase, in degrees
 
  private:
   static constexpr int homing_alarm = 0;
   static constexpr double homing_ticks = 5;
 
-  double mspeed = 0;  ///< the wing beat's phase, in degrees
   DeltaAlarms Dalarm = Delta_Alarm_Init();
 };
 

@@ -49,7 +49,7 @@ void ParticleTester::change_type(int by) {
 
 Vec2 ParticleTester::nozzle() const {
   if (current_psystem == psys_HUD) return rt::input().mouse().gui_position();
-  return current_psystem == psys_glass ? dmouse() * display().hud_unit() : dmouse();
+  return current_psystem == psys_glass ? dmouse() * display().room_pixel() : dmouse();
 }
 
 }  // namespace mv
