@@ -30,9 +30,9 @@ struct WindowSize {
   int height = 840;
 };
 
-/// The window sizes that the game takes. In a smaller window its smallest text would have less
-/// than a screen pixel for each of its own, and letters would lose strokes.
-inline constexpr WindowSize smallest_window{500, 300};
+/// The window sizes that the game takes. In a smaller window its smallest text, the counts in the
+/// bag, would lose strokes: half the default size is the least that keeps them all.
+inline constexpr WindowSize smallest_window{700, 420};
 inline constexpr WindowSize largest_window{8192, 8192};
 
 /// Reads "1400x840"; none when it is malformed or outside `smallest_window` to `largest_window`.

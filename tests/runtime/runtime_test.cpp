@@ -142,11 +142,11 @@ TEST(Runtime, BadConditionsAreToldInASentence) {
   EXPECT_FALSE(Runtime::exists());
 
   for (const char* size : {"800", "800x", "x480", "0x0", "-800x480", "800x480x2", "99999x480",
-                           "499x300", "500x299", "8193x480"}) {
+                           "699x420", "700x419", "8193x480"}) {
     EXPECT_FALSE(parse_window_size(size)) << size;
   }
   EXPECT_EQ(parse_window_size("800x480")->height, 480);
-  EXPECT_EQ(parse_window_size("500x300")->width, 500);
+  EXPECT_EQ(parse_window_size("700x420")->width, 700);
 }
 
 }  // namespace

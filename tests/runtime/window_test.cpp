@@ -79,7 +79,7 @@ Vec2 opened_size(WindowSize wanted) {
 }
 
 TEST(WindowSizeTest, AWindowLargerThanTheDesktopKeepsItsShapeWithinTheUsableArea) {
-  EXPECT_EQ(opened_size({600, 360}), (Vec2{600, 360}));
+  EXPECT_EQ(opened_size({1000, 600}), (Vec2{1000, 600}));
 
   const Vec2 fitted = opened_size({8000, 4800});
   SDL_InitSubSystem(SDL_INIT_VIDEO);

@@ -14,15 +14,15 @@
 namespace rt {
 namespace {
 
-/// The wanted size, or the largest of its shape that the desktop has room for; but never smaller
-/// than the game takes, even on a desktop with less room.
+/// The wanted size, or the largest of its shape that the desktop has room for; but not made
+/// smaller than the game takes, even on a desktop with less room.
 WindowSize fitted_to_desktop(WindowSize wanted) {
   SDL_Rect room{};
   if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return wanted;
   const double share = std::min({1.0, static_cast<double>(room.w) / wanted.width,
                                  static_cast<double>(room.h) / wanted.height});
   const auto side = [share](int wanted_side, int smallest) {
-    return std::max(static_cast<int>(wanted_side * share), smallest);
+    return std::max(static_cast<int>(wanted_side * share), std::min(wanted_side, smallest));
   };
   return {side(wanted.width, smallest_window.width), side(wanted.height, smallest_window.height)};
 }
@@ -112,7 +112,8 @@ Window::~Window() = default;
 
 void Window::attach_to_display() {
   // The picture is scaled to the window; below this its smallest text would break up again.
-  SDL_SetWindowMinimumSize(window_.get(), smallest_window.width, smallest_window.height);
+  SDL_SetWindowMinimumSize(window_.get(), std::min(size_.width, smallest_window.width),
+                           std::min(size_.height, smallest_window.height));
   SDL_StopTextInput();                         // or a held letter may bring up an input method
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads if this fails
   pump_ = std::make_unique<platform::EventPump>(
