@@ -29,8 +29,9 @@ struct DebugLog {
   bool started = false;
 };
 
+/// Never destroyed, so that a line written while the program ends still has somewhere to go.
 DebugLog& the_log() {
-  static DebugLog log;
+  static DebugLog& log = *new DebugLog;
   return log;
 }
 
