@@ -47,6 +47,8 @@ void Define_Globals() {
   Display_Init();
 
   Load_Game();  // after the defaults, which it overrides
+  // Not sooner: a copy of the game that may not use this folder stops before writing to it.
+  rt::start_debug_log();
   Dungeon_Room_Init();
   Shaders_Init();
   particle_system_init();

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "core/errors.h"
 #include "runtime/errors.h"
+#include "runtime/host/host.h"
 
 namespace {
 
@@ -23,10 +24,19 @@ struct Launch {
   bool stay_in_editor = false;
 };
 
+/// The sizes that `--window` takes, as its help and its refusal say them.
+std::string window_range() {
+  const auto [narrowest, lowest] = rt::smallest_window;
+  const auto [widest, highest] = rt::largest_window;
+  return fmt::format("from {}x{} to {}x{}", narrowest, lowest, widest, highest);
+}
+
 void add_flags(CLI::App& flags, Launch& launch) {
   const auto set_window = [&launch](const std::string& text) {
     launch.options.window = rt::parse_window_size(text);
-    if (!launch.options.window) throw CLI::ValidationError("--window needs a size like 1400x840");
+    if (!launch.options.window) {
+      throw CLI::ValidationError("--window needs a size " + window_range() + ", like 1400x840");
+    }
   };
   const auto set_os = [&launch](const std::string& name) {
     const std::optional<rt::Os> os = rt::os_named(name);
@@ -35,7 +45,9 @@ void add_flags(CLI::App& flags, Launch& launch) {
   };
 
   flags.set_version_flag("--version", "Morvane " MORVANE_VERSION, "Print the version and exit");
-  flags.add_option_function<std::string>("--window", set_window, "The window's size")
+  flags
+      .add_option_function<std::string>("--window", set_window,
+                                        "The window's size, " + window_range())
       ->type_name("WxH");
   flags.add_flag("--fullscreen", launch.options.fullscreen, "Fill the screen");
   flags
@@ -60,6 +72,7 @@ int main(int argc, char** argv) {
     }
 
     launch.options.assets = rt::find_assets();
+    rt::log_debug_output("morvane.log");  // a player's terminal stays quiet
     mv::Application game(launch.options, launch.stay_in_editor);
     game.runtime().run();
     return mv::errors().force_crash ? EXIT_FAILURE : EXIT_SUCCESS;

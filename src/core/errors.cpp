@@ -8,7 +8,7 @@ namespace mv {
 
 void MV_Error(std::string_view text, Severity severity) {
   errors().Error_Log.emplace_back(text);
-  rt::debug_output(text);
+  rt::report_failure(text);
   if (severity != Severity::fatal || errors().force_crash) return;
 
   rt::host().dialogs().show_message("Unfortunately, your game has crashed.#I am most ashamed.");

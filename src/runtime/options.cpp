@@ -10,15 +10,12 @@
 namespace rt {
 namespace {
 
-constexpr int shortest_side = 100;
-constexpr int longest_side = 8192;
-
-std::optional<int> parse_side(std::string_view text) {
+std::optional<int> parse_side(std::string_view text, int shortest, int longest) {
   int side = 0;
   const char* const last = text.data() + text.size();
   const auto [end, error] = std::from_chars(text.data(), last, side);
   if (error != std::errc{} || end != last) return std::nullopt;
-  if (side < shortest_side || side > longest_side) return std::nullopt;
+  if (side < shortest || side > longest) return std::nullopt;
   return side;
 }
 
@@ -27,8 +24,10 @@ std::optional<int> parse_side(std::string_view text) {
 std::optional<WindowSize> parse_window_size(std::string_view text) {
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;
-  const std::optional<int> width = parse_side(text.substr(0, cross));
-  const std::optional<int> height = parse_side(text.substr(cross + 1));
+  const std::optional<int> width =
+      parse_side(text.substr(0, cross), smallest_window.width, largest_window.width);
+  const std::optional<int> height =
+      parse_side(text.substr(cross + 1), smallest_window.height, largest_window.height);
   if (!width || !height) return std::nullopt;
   return WindowSize{*width, *height};
 }

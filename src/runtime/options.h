@@ -30,7 +30,12 @@ struct WindowSize {
   int height = 840;
 };
 
-/// Reads "1400x840"; none when it is malformed or no window could have that size.
+/// The window sizes that the game takes. In a smaller window its smallest text, the counts in the
+/// bag, would lose strokes: half the default size is the least that keeps them all.
+inline constexpr WindowSize smallest_window{700, 420};
+inline constexpr WindowSize largest_window{8192, 8192};
+
+/// Reads "1400x840"; none when it is malformed or outside `smallest_window` to `largest_window`.
 std::optional<WindowSize> parse_window_size(std::string_view text);
 
 /// The defaults suit a test: no window, no sound, a fixed clock and a fixed seed.

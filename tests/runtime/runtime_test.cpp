@@ -141,10 +141,12 @@ TEST(Runtime, BadConditionsAreToldInASentence) {
               ThrowsMessage<StartupError>(HasSubstr("no display")));
   EXPECT_FALSE(Runtime::exists());
 
-  for (const char* size : {"800", "800x", "x480", "0x0", "-800x480", "800x480x2", "99999x480"}) {
+  for (const char* size : {"800", "800x", "x480", "0x0", "-800x480", "800x480x2", "99999x480",
+                           "699x420", "700x419", "8193x480"}) {
     EXPECT_FALSE(parse_window_size(size)) << size;
   }
   EXPECT_EQ(parse_window_size("800x480")->height, 480);
+  EXPECT_EQ(parse_window_size("700x420")->width, 700);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "runtime/host/host.h"
 #include "runtime/input/input.h"
 #include "runtime/runtime.h"
 
@@ -29,6 +30,13 @@ TEST_F(WindowTest, ThePointerIsScaledWithTheFrameBetweenItsBars) {
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1200, 600);
   frame_with({.motion = {.type = SDL_MOUSEMOTION, .x = 100 + 40, .y = 60}});
   EXPECT_EQ(input().mouse().gui_position(), (Vec2{20, 30}));
+}
+
+TEST_F(WindowTest, TheGameTakesTheWindowsFocusAsItIsWithoutWaitingForAnEvent) {
+  runtime.frame();
+  const bool focused =
+      (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  EXPECT_EQ(host().has_focus(), focused);
 }
 
 TEST_F(WindowTest, ALetterOfAnotherScriptGoesByItsPlace) {
@@ -61,6 +69,25 @@ TEST_F(WindowTest, APadMayComeAndGo) {
   SDL_JoystickDetachVirtual(device);
   runtime.frame();
   EXPECT_FALSE(pad.connected() || pad.held(PadButton::start));
+}
+
+/// The size the window opens with.
+Vec2 opened_size(WindowSize wanted) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const Runtime runtime({.window = wanted, .video = VideoBackend::window});
+  return host().window_size();
+}
+
+TEST(WindowSizeTest, AWindowLargerThanTheDesktopKeepsItsShapeWithinTheUsableArea) {
+  EXPECT_EQ(opened_size({1000, 600}), (Vec2{1000, 600}));
+
+  const Vec2 fitted = opened_size({8000, 4800});
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Rect room{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &room), 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_TRUE(fitted.x <= room.w && fitted.y <= room.h) << fitted.x << "x" << fitted.y;
+  EXPECT_NEAR(fitted.x / fitted.y, 5.0 / 3, 0.01);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "runtime/host/host.h"
 
-#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -119,12 +118,8 @@ std::vector<AsyncEvent> Host::take_posted() {
   return std::exchange(posted_, {});
 }
 
-void debug_output(std::string_view line) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
-
 void fatal_error(std::string_view text) {
-  debug_output(text);
+  report_failure(text);
   host().dialogs().show_message(text);
   throw FatalError(std::string(text));
 }

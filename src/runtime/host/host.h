@@ -122,8 +122,22 @@ class Host {
 /// The running game's host.
 Host& host();
 
-/// Writes a line to standard error.
+/// Writes a line for whoever works on the game: to standard error, or to the log that
+/// `log_debug_output` asks for.
 void debug_output(std::string_view line);
+
+/// Something went wrong that the player should hear of: writes the line to standard error, and
+/// to the debug log when there is one.
+void report_failure(std::string_view line);
+
+/// Sends the debug output to the file `name` in the storage folder instead of standard error. The
+/// lines are held until `start_debug_log` makes the file, so that a copy of the game that stops
+/// before then leaves the folder as it was.
+void log_debug_output(std::filesystem::path name);
+
+/// Makes the file asked for by `log_debug_output`, first keeping the one of the run before as
+/// NAME.previous.EXT, and writes the held lines to it. Does nothing when no log was asked for.
+void start_debug_log();
 
 /// The game cannot go on: logs the text, shows it in a message box and throws `FatalError`.
 [[noreturn]] void fatal_error(std::string_view text);

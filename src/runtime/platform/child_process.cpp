@@ -29,7 +29,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments) {
   posix_spawn_file_actions_adddup2(&actions, write_end, STDOUT_FILENO);
   if (posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
     process_ = 0;
-    debug_output("Cannot start " + arguments.front() + ": is it installed?");
+    report_failure("Cannot start " + arguments.front() + ": is it installed?");
   }
   posix_spawn_file_actions_destroy(&actions);
   close(write_end);

@@ -60,7 +60,7 @@ class DesktopDialogs : public Dialogs {
     const std::string lines = with_line_breaks(text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, game_title(), lines.c_str(),
                                  SDL_GL_GetCurrentWindow()) != 0) {
-      debug_output(lines);
+      report_failure(lines);  // the player must still be told
     }
   }
 

@@ -61,6 +61,14 @@ std::vector<Event> EventPump::poll() {
     if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) pad_in_use_.reset();
     if (const std::optional<Event> ours = translate(event)) events.push_back(*ours);
   }
+  for (const Event& event : events) {
+    if (const auto* focus = std::get_if<FocusEvent>(&event)) focused_ = focus->focused;
+  }
+  const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  if (focused_ != focused) {
+    events.push_back(FocusEvent{focused});
+    focused_ = focused;
+  }
   return events;
 }
 

@@ -18,6 +18,8 @@ class EventPump {
   /// `frame_size` is the window's size as the game sees it.
   EventPump(SDL_Window* window, Vec2 frame_size) : window_(window), frame_size_(frame_size) {}
 
+  /// Also tells the game whether the window has the keyboard's focus, first thing: a window
+  /// that the system opened with the focus is never told that it gained it.
   std::vector<Event> poll();
   /// Only the pad in the player's hands: one left on the desk keeps still.
   void rumble(const Rumble& rumble);
@@ -43,6 +45,8 @@ class EventPump {
   std::array<std::unique_ptr<SDL_GameController, ClosePad>, Input::pad_count> pads_;
   std::array<std::optional<SDL_FingerID>, Input::pointer_count> fingers_;
   std::optional<int> pad_in_use_;
+  /// What the game was last told; none until the first look at the window.
+  std::optional<bool> focused_;
 };
 
 }  // namespace rt::platform

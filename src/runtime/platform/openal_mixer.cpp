@@ -48,7 +48,7 @@ class OpenAlMixer : public Mixer {
            const std::optional<Falloff>& falloff) override {
     Channel* channel = sound.streamed ? stream(voice, sound, loop) : play_whole(voice, sound, loop);
     if (!channel) {
-      debug_output("Cannot play " + sound.file.string() + ".");
+      report_failure("Cannot play " + sound.file.string() + ".");
     } else if (falloff) {
       channel->set_falloff(*falloff);
     }

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 #include "runtime/image.h"
@@ -15,22 +14,22 @@
 namespace rt {
 namespace {
 
-constexpr int shrink_limit = 4;  // the window may be made this many times smaller
-
-/// The default size, or the largest of its shape that the desktop has room for.
-WindowSize fitting_size() {
-  const WindowSize wanted;
+/// The wanted size, or the largest of its shape that the desktop has room for; but not made
+/// smaller than the game takes, even on a desktop with less room.
+WindowSize fitted_to_desktop(WindowSize wanted) {
   SDL_Rect room{};
-  if (SDL_GetDisplayUsableBounds(0, &room) != 0) return wanted;
-  const int most_units = std::gcd(wanted.width, wanted.height);
-  const WindowSize unit{wanted.width / most_units, wanted.height / most_units};
-  const int units = std::clamp(std::min(room.w / unit.width, room.h / unit.height), 1, most_units);
-  return {unit.width * units, unit.height * units};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return wanted;
+  const double share = std::min({1.0, static_cast<double>(room.w) / wanted.width,
+                                 static_cast<double>(room.h) / wanted.height});
+  const auto side = [share](int wanted_side, int smallest) {
+    return std::max(static_cast<int>(wanted_side * share), std::min(wanted_side, smallest));
+  };
+  return {side(wanted.width, smallest_window.width), side(wanted.height, smallest_window.height)};
 }
 
 WindowSize choose_size(const RuntimeOptions& options) {
-  if (options.window) return *options.window;
-  return options.video == VideoBackend::window ? fitting_size() : WindowSize{};
+  const WindowSize wanted = options.window.value_or(WindowSize{});
+  return options.video == VideoBackend::window ? fitted_to_desktop(wanted) : wanted;
 }
 
 SDL_Window* open_window(const RuntimeOptions& options, WindowSize size) {
@@ -112,7 +111,9 @@ Window::Window(const RuntimeOptions& options)
 Window::~Window() = default;
 
 void Window::attach_to_display() {
-  SDL_SetWindowMinimumSize(window_.get(), size_.width / shrink_limit, size_.height / shrink_limit);
+  // The picture is scaled to the window; below this its smallest text would break up again.
+  SDL_SetWindowMinimumSize(window_.get(), std::min(size_.width, smallest_window.width),
+                           std::min(size_.height, smallest_window.height));
   SDL_StopTextInput();                         // or a held letter may bring up an input method
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads if this fails
   pump_ = std::make_unique<platform::EventPump>(
