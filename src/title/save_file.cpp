@@ -231,9 +231,20 @@ int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   }
   if (!damaged && !gone) return 0;
 
-  // Only a whole file vouches for the settings and the points.
+  // A whole backup vouches for the settings and the points; without one, what is left of either
+  // file is nearer to them than the defaults.
   const bool backup_whole = backup.status == Status::loaded;
-  if (backup_whole) save.GAMESAVE = backup.map;
+  std::optional<rt::Map> left = damaged ? what_is_left(file) : std::nullopt;
+  if (!left) left = what_is_left(backup);
+  if (backup_whole) {
+    save.GAMESAVE = backup.map;
+  } else if (left) {
+    save.GAMESAVE = *left;
+    for (int slot = 1; slot <= save_slots; ++slot) {
+      save.GAMESAVE.erase(slot_key(slot));
+      save.GAMESAVE.erase(slot_check_key(slot));
+    }
+  }
   if (backup.status == Status::unreadable) {
     take_copies(save.GAMESAVE, false, what_is_left(backup), false);
   }

@@ -331,6 +331,24 @@ TEST_F(Saves, AnOldFileWithOneDamagedRecordStillShowsEveryCharacter) {
   EXPECT_EQ(read_slot(2).value().at(Field::player_name), "Unattractive Adventurer");
 }
 
+TEST_F(Saves, PointsAndSettingsOutliveADamagedFileThatHasNoWholeBackup) {
+  store_characters(1);
+  rt::Map top = on_disk();
+  top["SALDOR"] = 7.5;
+  top[static_cast<int>(Setting::volume)] = 0.25;
+  write(top);
+  const std::string stored = bytes();
+  for (const char* backup : {"", "MAP1 0\nM1,"}) {  // none, or one that is damaged too
+    put(misspelt(stored, 1));
+    std::filesystem::remove(path(backup_file_name));
+    if (*backup != '\0') put(backup, backup_file_name);
+    boot();
+    EXPECT_EQ(progress().Saldor, 7.5) << backup;
+    EXPECT_EQ(settings().SETTING[Setting::volume], 0.25) << backup;
+    EXPECT_TRUE(slot_taken(1)) << backup;
+  }
+}
+
 TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
   store_characters(3);
   RunningGame& game = boot();
