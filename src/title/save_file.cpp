@@ -89,8 +89,10 @@ void refuse(std::string_view reason, std::string_view which) {
   pop_message("Nothing will be saved over it.", warning);
 }
 
-/// A copy of these bytes that an earlier start has kept.
+/// A copy of these bytes that an earlier start has kept. What is no file at all has no bytes to
+/// match, and an empty file kept before must not pass for it.
 std::optional<std::string> kept_copy(const std::string& bytes) {
+  if (bytes.empty()) return std::nullopt;
   for (const std::string& name : rt::find_files(unreadable_pattern)) {
     if (rt::read_file(name) == bytes) return name;
   }

@@ -276,6 +276,19 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
   EXPECT_TRUE(on_disk().contains("GS1"));
 }
 
+TEST_F(Saves, AFolderInPlaceOfTheSaveIsMovedAsideWhateverWasKeptBefore) {
+  store_characters(1);
+  put("", "GAMESAVE_unreadable.dat");  // an empty save, set aside long ago
+  std::filesystem::rename(path(), path("stored.dat"));
+  std::filesystem::create_directory(path());
+  std::filesystem::rename(path("stored.dat"), path() / "stored.dat");
+
+  boot().choose("Bard");
+  EXPECT_TRUE(told("It has been kept as GAMESAVE_unreadable1.dat."));
+  EXPECT_TRUE(std::filesystem::exists(path("GAMESAVE_unreadable1.dat") / "stored.dat"));
+  EXPECT_TRUE(on_disk().contains("GS1"));
+}
+
 TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   store_characters(2);
   go_down(1);
