@@ -104,16 +104,16 @@ bool known_damage(const std::string& bytes) {
   return save_file().in_the_way == bytes || kept_copy(bytes);
 }
 
-/// Whether the save file may be written over: a damaged one is first kept under a free name. Its
-/// bytes are copied, so that a link stays a link and the file is still there to be read again if
-/// the game ends before it saves; what is not a file at all is moved.
-bool clear_the_way(std::string_view told = "It has been kept as") {
-  std::optional<std::string>& in_the_way = save_file().in_the_way;
+/// Whether the file may be written over: a damaged one is first kept under a free name. Its bytes
+/// are copied, so that a link stays a link and the file is still there to be read again if the game
+/// ends before it saves; what is not a file at all is moved.
+bool clear_the_way(std::optional<std::string>& in_the_way, const char* name,
+                   std::string_view told = "It has been kept as") {
   if (!in_the_way) return true;
   std::optional<std::string> aside = kept_copy(*in_the_way);
   if (!aside) {
     const std::string free_name = file_append_name(unreadable_base, ".dat");
-    const bool moved = in_the_way->empty() ? rt::rename_file(save_file_name, free_name)
+    const bool moved = in_the_way->empty() ? rt::rename_file(name, free_name)
                                            : rt::write_file(free_name, *in_the_way);
     if (moved) aside = free_name;
   }
@@ -121,6 +121,11 @@ bool clear_the_way(std::string_view told = "It has been kept as") {
   pop_message(fmt::format("{} {}.", told, *aside), warning);
   in_the_way.reset();
   return true;
+}
+
+bool clear_the_way(std::string_view told = "It has been kept as") {
+  return clear_the_way(save_file().in_the_way, save_file_name, told) &&
+         clear_the_way(save_file().backup_in_the_way, backup_file_name);
 }
 
 /// Whether the backup may be written over. One that may not be read is left as it is, as the save
@@ -202,7 +207,9 @@ std::optional<int> slot_for(const rt::Map& record) {
 
 void Load_Game() {
   const int restored = read_save(rt::load_map(save_file_name), rt::load_map(backup_file_name));
-  clear_the_way();
+  clear_the_way(save_file().in_the_way, save_file_name);
+  if (save_file().backup_in_the_way) pop_message("The backup could not be read.", warning);
+  clear_the_way(save_file().backup_in_the_way, backup_file_name);
   if (restored > 0) {
     pop_message(restored == 1 ? "One character comes from the backup."
                               : fmt::format("{} characters come from the backup.", restored),
@@ -249,6 +256,7 @@ int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   }
   if (backup.status == Status::unreadable) {
     take_copies(save.GAMESAVE, false, what_is_left(backup), false);
+    if (!backup.bytes.empty()) save.backup_in_the_way = backup.bytes;  // else it is moved
   }
   return take_copies(save.GAMESAVE, backup_whole, damaged ? what_is_left(file) : std::nullopt,
                      false);

@@ -344,6 +344,26 @@ TEST_F(Saves, AnOldFileWithOneDamagedRecordStillShowsEveryCharacter) {
   EXPECT_EQ(read_slot(2).value().at(Field::player_name), "Unattractive Adventurer");
 }
 
+TEST_F(Saves, ADamagedBackupThatStoodInIsKeptBeforeItIsWrittenOver) {
+  store_characters(2);
+  go_down(1);
+  const std::string file = misspelt(bytes(), 2);
+  const std::string backup = bytes(backup_file_name).substr(0, bytes(backup_file_name).size() / 2);
+  put(file);
+  put(backup, backup_file_name);
+  boot();
+  EXPECT_TRUE(told("The backup could not be read."));
+  go_down(1);
+
+  std::vector<std::string> kept;
+  for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+    kept.push_back(bytes(name.c_str()));
+  }
+  EXPECT_EQ(kept.size(), 2);
+  EXPECT_EQ(std::ranges::count(kept, file), 1);
+  EXPECT_EQ(std::ranges::count(kept, backup), 1);
+}
+
 TEST_F(Saves, PointsAndSettingsOutliveADamagedFileThatHasNoWholeBackup) {
   store_characters(1);
   rt::Map top = on_disk();
