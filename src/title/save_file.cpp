@@ -65,18 +65,34 @@ int take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& othe
   return kept;
 }
 
+bool holds_characters(const rt::Map& top) {
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    if (top.contains(slot_key(slot))) return true;
+  }
+  return false;
+}
+
 /// What is left of the characters in a file that failed its check.
 std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged) {
   return rt::decode_damaged_map_file(damaged.bytes);
 }
 
-void tell_refused(const rt::StoredMap& file, std::string_view which) {
+void tell_refused(std::string_view reason, std::string_view which) {
   pop_message(fmt::format("The {} cannot be read.", which), warning);
-  pop_message(fmt::format("The system says: {}.", file.reason), warning);
+  pop_message(fmt::format("The system says: {}.", reason), warning);
 }
 
-/// A copy of these bytes that an earlier start has kept.
+/// A file that may not be read is the player's to mend: nothing is saved over it for the run.
+void refuse(std::string_view reason, std::string_view which) {
+  tell_refused(reason, which);
+  save_file().refused = true;
+  pop_message("Nothing will be saved over it.", warning);
+}
+
+/// A copy of these bytes that an earlier start has kept. What is no file at all has no bytes to
+/// match, and an empty file kept before must not pass for it.
 std::optional<std::string> kept_copy(const std::string& bytes) {
+  if (bytes.empty()) return std::nullopt;
   for (const std::string& name : rt::find_files(unreadable_pattern)) {
     if (rt::read_file(name) == bytes) return name;
   }
@@ -88,22 +104,44 @@ bool known_damage(const std::string& bytes) {
   return save_file().in_the_way == bytes || kept_copy(bytes);
 }
 
-/// Whether the save file may be written over: a damaged one is first kept under a free name. Its
-/// bytes are copied, so that a link stays a link and the file is still there to be read again if
-/// the game ends before it saves; what is not a file at all is moved.
-bool clear_the_way(std::string_view told = "It has been kept as") {
-  std::optional<std::string>& in_the_way = save_file().in_the_way;
+/// Whether the file may be written over: a damaged one is first kept under a free name. Its bytes
+/// are copied, so that a link stays a link and the file is still there to be read again if the game
+/// ends before it saves; what is not a file at all is moved.
+bool clear_the_way(std::optional<std::string>& in_the_way, const char* name,
+                   std::string_view told = "It has been kept as") {
   if (!in_the_way) return true;
   std::optional<std::string> aside = kept_copy(*in_the_way);
   if (!aside) {
     const std::string free_name = file_append_name(unreadable_base, ".dat");
-    const bool moved = in_the_way->empty() ? rt::rename_file(save_file_name, free_name)
+    const bool moved = in_the_way->empty() ? rt::rename_file(name, free_name)
                                            : rt::write_file(free_name, *in_the_way);
     if (moved) aside = free_name;
   }
   if (!aside) return false;
   pop_message(fmt::format("{} {}.", told, *aside), warning);
   in_the_way.reset();
+  return true;
+}
+
+bool clear_the_way(std::string_view told = "It has been kept as") {
+  return clear_the_way(save_file().in_the_way, save_file_name, told) &&
+         clear_the_way(save_file().backup_in_the_way, backup_file_name);
+}
+
+/// Whether the backup may be written over. One that may not be read is left as it is, as the save
+/// would be; what is no file at all is moved out of the way, or no save could ever be made.
+bool clear_the_backup() {
+  const rt::FileRead backup = rt::read_file_or_reason(backup_file_name);
+  if (backup.status == rt::FileRead::Status::refused) {
+    if (!save_file().refused) tell_refused(backup.reason, "backup");
+    save_file().refused = true;
+    return false;
+  }
+  if (backup.status != rt::FileRead::Status::unfit) return true;
+  const std::string free_name = file_append_name(unreadable_base, ".dat");
+  if (!rt::rename_file(backup_file_name, free_name)) return true;  // the save will say it failed
+  pop_message("The backup could not be read.", warning);
+  pop_message(fmt::format("Kept as {}.", free_name), warning);  // short enough for the log in play
   return true;
 }
 
@@ -116,6 +154,7 @@ std::optional<std::string> refresh_slots() {
   switch (on_disk.status) {
     case rt::StoredMap::Status::loaded:
       take_copies(GAMESAVE, false, on_disk.map, true);
+      if (!clear_the_backup()) return std::nullopt;
       return std::move(on_disk.bytes);
     case rt::StoredMap::Status::unreadable:
       take_copies(GAMESAVE, true, what_is_left(on_disk), false);
@@ -126,11 +165,12 @@ std::optional<std::string> refresh_slots() {
       }
       break;
     case rt::StoredMap::Status::refused:
-      if (!save_file().refused) tell_refused(on_disk, "save file");
+      if (!save_file().refused) tell_refused(on_disk.reason, "save file");
       save_file().refused = true;
       return std::nullopt;
     case rt::StoredMap::Status::missing: break;
   }
+  if (!clear_the_backup()) return std::nullopt;
   return rt::encode_map_file(GAMESAVE);
 }
 
@@ -166,10 +206,10 @@ std::optional<int> slot_for(const rt::Map& record) {
 }  // namespace
 
 void Load_Game() {
-  const rt::StoredMap file = rt::load_map(save_file_name);
-  const bool damaged = file.status == rt::StoredMap::Status::unreadable;
-  const int restored = read_save(file, damaged ? rt::load_map(backup_file_name) : rt::StoredMap{});
-  clear_the_way();
+  const int restored = read_save(rt::load_map(save_file_name), rt::load_map(backup_file_name));
+  clear_the_way(save_file().in_the_way, save_file_name);
+  if (save_file().backup_in_the_way) pop_message("The backup could not be read.", warning);
+  clear_the_way(save_file().backup_in_the_way, backup_file_name);
   if (restored > 0) {
     pop_message(restored == 1 ? "One character comes from the backup."
                               : fmt::format("{} characters come from the backup.", restored),
@@ -184,27 +224,42 @@ int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   using Status = rt::StoredMap::Status;
   save_file() = {.GAMESAVE = file.map};
   SaveFile& save = save_file();
-  if (file.status == Status::refused) {
-    tell_refused(file, "save file");
-    save.refused = true;
-    pop_message("Nothing will be saved over it.", warning);
-  }
-  if (file.status != Status::unreadable) return 0;
-
-  pop_message("The save file could not be read.", warning);
-  save.in_the_way = file.bytes;
-  // Only a whole file vouches for the settings and the points.
-  const bool backup_whole = backup.status == Status::loaded;
-  if (backup_whole) save.GAMESAVE = backup.map;
-  if (backup.status == Status::unreadable) {
-    take_copies(save.GAMESAVE, false, what_is_left(backup), false);
+  if (file.status == Status::refused) refuse(file.reason, "save file");
+  const bool damaged = file.status == Status::unreadable;
+  // Deleted by a slip, or behind a link to a folder that is not there: the backup is all that is
+  // left, and the first save would write over it.
+  const bool gone = file.status == Status::missing && backup.status != Status::missing;
+  if (damaged) {
+    pop_message("The save file could not be read.", warning);
+    save.in_the_way = file.bytes;
+  } else if (gone && (backup.status != Status::loaded || holds_characters(backup.map))) {
+    pop_message("The save file is missing.", warning);
   }
   if (backup.status == Status::refused) {  // it may hold the only good copy
-    tell_refused(backup, "backup");
-    save.refused = true;
-    pop_message("Nothing will be saved over it.", warning);
+    refuse(backup.reason, "backup");
   }
-  return take_copies(save.GAMESAVE, backup_whole, what_is_left(file), false);
+  if (!damaged && !gone) return 0;
+
+  // A whole backup vouches for the settings and the points; without one, what is left of either
+  // file is nearer to them than the defaults.
+  const bool backup_whole = backup.status == Status::loaded;
+  std::optional<rt::Map> left = damaged ? what_is_left(file) : std::nullopt;
+  if (!left) left = what_is_left(backup);
+  if (backup_whole) {
+    save.GAMESAVE = backup.map;
+  } else if (left) {
+    save.GAMESAVE = *left;
+    for (int slot = 1; slot <= save_slots; ++slot) {
+      save.GAMESAVE.erase(slot_key(slot));
+      save.GAMESAVE.erase(slot_check_key(slot));
+    }
+  }
+  if (backup.status == Status::unreadable) {
+    take_copies(save.GAMESAVE, false, what_is_left(backup), false);
+    if (!backup.bytes.empty()) save.backup_in_the_way = backup.bytes;  // else it is moved
+  }
+  return take_copies(save.GAMESAVE, backup_whole, damaged ? what_is_left(file) : std::nullopt,
+                     false);
 }
 
 void Load_Settings() {

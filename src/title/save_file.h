@@ -22,6 +22,8 @@ struct SaveFile {
   /// The bytes of a damaged file that still has the name. Nothing is written over it until they
   /// have been kept under another.
   std::optional<std::string> in_the_way;
+  /// The same for a damaged backup that stood in for the save file.
+  std::optional<std::string> backup_in_the_way;
   /// A save that is there but may not be read is the player's to mend: nothing is written over it
   /// while the game runs.
   bool refused = false;
@@ -29,11 +31,12 @@ struct SaveFile {
 inline SaveFile& save_file() { return run_state<SaveFile>(); }
 
 /// At start-up: reads the save file, whose settings and points replace the defaults. One that
-/// fails its check is set aside, and its backup makes up for what it cannot vouch for; one that may
-/// not be read is left alone. The player is told either way.
+/// fails its check is set aside, and its backup makes up for what it cannot vouch for, as it stands
+/// in for one that is gone; one that may not be read, save or backup, is left alone. The player is
+/// told each time.
 void Load_Game();
-/// What start-up makes of the save file and of its backup, which it reads only when the save file
-/// is damaged. Gives how many characters come from the backup. Touches no file.
+/// What start-up makes of the save file and of its backup, whose characters it takes only when the
+/// save file is damaged or gone. Gives how many characters come from the backup. Touches no file.
 int read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
 void Load_Settings();
 

@@ -276,6 +276,19 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
   EXPECT_TRUE(on_disk().contains("GS1"));
 }
 
+TEST_F(Saves, AFolderInPlaceOfTheSaveIsMovedAsideWhateverWasKeptBefore) {
+  store_characters(1);
+  put("", "GAMESAVE_unreadable.dat");  // an empty save, set aside long ago
+  std::filesystem::rename(path(), path("stored.dat"));
+  std::filesystem::create_directory(path());
+  std::filesystem::rename(path("stored.dat"), path() / "stored.dat");
+
+  boot().choose("Bard");
+  EXPECT_TRUE(told("It has been kept as GAMESAVE_unreadable1.dat."));
+  EXPECT_TRUE(std::filesystem::exists(path("GAMESAVE_unreadable1.dat") / "stored.dat"));
+  EXPECT_TRUE(on_disk().contains("GS1"));
+}
+
 TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   store_characters(2);
   go_down(1);
@@ -329,6 +342,44 @@ TEST_F(Saves, AnOldFileWithOneDamagedRecordStillShowsEveryCharacter) {
   EXPECT_TRUE(told("could not be read"));
   EXPECT_EQ(read_slot(1).value().at(Field::player_name), "Unattractive Edventurer");
   EXPECT_EQ(read_slot(2).value().at(Field::player_name), "Unattractive Adventurer");
+}
+
+TEST_F(Saves, ADamagedBackupThatStoodInIsKeptBeforeItIsWrittenOver) {
+  store_characters(2);
+  go_down(1);
+  const std::string file = misspelt(bytes(), 2);
+  const std::string backup = bytes(backup_file_name).substr(0, bytes(backup_file_name).size() / 2);
+  put(file);
+  put(backup, backup_file_name);
+  boot();
+  EXPECT_TRUE(told("The backup could not be read."));
+  go_down(1);
+
+  std::vector<std::string> kept;
+  for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+    kept.push_back(bytes(name.c_str()));
+  }
+  EXPECT_EQ(kept.size(), 2);
+  EXPECT_EQ(std::ranges::count(kept, file), 1);
+  EXPECT_EQ(std::ranges::count(kept, backup), 1);
+}
+
+TEST_F(Saves, PointsAndSettingsOutliveADamagedFileThatHasNoWholeBackup) {
+  store_characters(1);
+  rt::Map top = on_disk();
+  top["SALDOR"] = 7.5;
+  top[static_cast<int>(Setting::volume)] = 0.25;
+  write(top);
+  const std::string stored = bytes();
+  for (const char* backup : {"", "MAP1 0\nM1,"}) {  // none, or one that is damaged too
+    put(misspelt(stored, 1));
+    std::filesystem::remove(path(backup_file_name));
+    if (*backup != '\0') put(backup, backup_file_name);
+    boot();
+    EXPECT_EQ(progress().Saldor, 7.5) << backup;
+    EXPECT_EQ(settings().SETTING[Setting::volume], 0.25) << backup;
+    EXPECT_TRUE(slot_taken(1)) << backup;
+  }
 }
 
 TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
@@ -412,6 +463,82 @@ TEST_F(Saves, ASaveAndAPictureThatAreLinksAreWrittenThroughThem) {
   boot();
   EXPECT_EQ(floor_of(1), 2);
   EXPECT_TRUE(rt::load_png(elsewhere / "portrait.png", 64));
+}
+
+TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
+  store_characters(2);
+  go_down(1);
+  go_down(2);
+  const std::string backup = bytes(backup_file_name);  // slot 1 on floor 2, slot 2 on floor 1
+  const auto link_to = [this](const char* target) {
+    std::filesystem::remove(path());
+    std::filesystem::create_symlink(target, path());
+  };
+  const struct {
+    const char* loss;
+    std::function<void()> lose;
+    int second_floor;  // once the second character has gone down again
+  } cases[] = {
+      {"deleted", [this] { std::filesystem::remove(path()); }, 2},
+      {"a link to a file that is gone", [&] { link_to("gone.dat"); }, 2},
+      {"a link into a folder that is gone", [&] { link_to("gone/GAMESAVE.dat"); }, 1},
+      {"an empty file, set aside at an earlier start", [this] { put(""), boot(); }, 2},
+      {"a folder, set aside at an earlier start",
+       [this] {
+         std::filesystem::remove(path());
+         std::filesystem::create_directory(path());
+         boot();
+       },
+       2},
+  };
+  for (const auto& gone : cases) {
+    std::filesystem::remove(path());
+    std::filesystem::remove(path("gone.dat"));
+    for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+      std::filesystem::remove_all(path(name.c_str()));
+    }
+    put(backup, backup_file_name);
+    gone.lose();
+
+    boot();
+    EXPECT_TRUE(told("The save file is missing.") && told("2 characters come from the backup."))
+        << gone.loss;
+    go_down(2);
+    boot();
+    EXPECT_EQ(floor_of(1), 2) << gone.loss;
+    EXPECT_EQ(floor_of(2), gone.second_floor) << gone.loss;
+  }
+}
+
+TEST_F(Saves, ABackupThatMayNotBeReadIsNotWrittenOver) {
+  store_characters(2);
+  go_down(1);
+  const std::string stored = bytes(), backup = bytes(backup_file_name);
+  hand_to_nobody(path().parent_path());
+  hand_to_nobody(path());
+  hand_to_nobody(path(backup_file_name));
+  ASSERT_EQ(chmod(path(backup_file_name).c_str(), 0), 0);
+  EXPECT_TRUE(as_nobody([&] {
+    RunningGame& game = boot();
+    EXPECT_TRUE(told("The backup cannot be read.") && told("Permission denied"));
+    game.start_slot(2);
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("Not saved: the save cannot be read."));
+  }));
+  EXPECT_TRUE(bytes() == stored);
+  EXPECT_TRUE(bytes(backup_file_name) == backup);
+}
+
+TEST_F(Saves, AFolderWhereTheBackupGoesIsMovedOutOfTheWay) {
+  store_characters(2);
+  std::filesystem::remove(path(backup_file_name));
+  std::filesystem::create_directories(path(backup_file_name) / "inside");
+  const std::string before = bytes();
+  go_down(1);
+  EXPECT_TRUE(told("Kept as GAMESAVE_unreadable.dat."));
+  EXPECT_TRUE(std::filesystem::is_directory(path("GAMESAVE_unreadable.dat") / "inside"));
+  EXPECT_TRUE(bytes(backup_file_name) == before);
+  EXPECT_EQ(floor_in(on_disk(), 1), 2);
 }
 
 TEST_F(Saves, AnUnreadableSlotKeepsItsPlaceAndARecordGoesBackWhereItWasRead) {
