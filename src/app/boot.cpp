@@ -46,7 +46,7 @@ std::string save_folder_name() {
 
 void claim_save_folder() {
   std::optional<rt::FileLock>& lock = run_state<SaveFolder>().lock;
-  if (lock) return;
+  if (lock) return;  // clearing the game runs start-up again
   lock.emplace(save_folder_lock);
   switch (lock->state()) {
     case rt::FileLock::State::held:

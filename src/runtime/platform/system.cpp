@@ -32,6 +32,10 @@ bool write_all(int file, std::string_view contents) {
   return true;
 }
 
+std::string temporary_name(const std::filesystem::path& path) {
+  return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
+}
+
 /// Makes a rename last. Not every file system can, and the file is whole either way.
 void flush_folder_of(const std::filesystem::path& path) {
   const int folder = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -45,10 +49,6 @@ void flush_folder_of(const std::filesystem::path& path) {
 std::filesystem::path program_folder() {
   std::error_code unknown;
   return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
-}
-
-std::string temporary_name(const std::filesystem::path& path) {
-  return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
 }
 
 bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name) {
