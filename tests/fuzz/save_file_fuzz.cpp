@@ -1,32 +1,47 @@
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "baked_options.h"
 #include "core/text/packing.h"
+#include "effects/messages.h"
+#include "folders.h"
 #include "items/definitions.h"
 #include "items/equipment.h"
 #include "items/scroll_schedule.h"
 #include "runtime/data/text_form.h"
+#include "runtime/files.h"
 #include "runtime/runtime.h"
 #include "title/character_record.h"
 #include "title/classes.h"
 #include "title/record_fields.h"
 #include "title/save_file.h"
+#include "title/storable.h"
 
 namespace mv {
 namespace {
 
+/// The game's state, made once, with a folder of its own for the save file. The sound record is a
+/// Bard's, who carries the fewest unique items: every record check unpacks each of them.
 struct Booted {
   Booted() {
     item_map() = SSDefine_Item_Map();
     SSDefine_Playermaps();
-    archer = Player_Map(CharacterClass::archer);
-    Generate_Determinants(archer);
+    bard = Player_Map(CharacterClass::bard);
+    Generate_Determinants(bard);
   }
 
-  rt::Runtime runtime{rt::test::baked_options()};
+  static rt::RuntimeOptions options(const std::filesystem::path& storage) {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.storage = storage;
+    return options;
+  }
+
+  rt::test::TemporaryFolder folder;
+  rt::Runtime runtime{options(folder.path())};
   Game game;
-  rt::Map archer;
+  rt::Map bard;
 };
 
 /// Whatever passes the check can be played, and is still readable once it has been saved again.
@@ -39,28 +54,41 @@ void play(std::optional<rt::Map> record) {
   if (!record_from_text(rt::to_text(*record))) std::abort();
 }
 
-void try_as_file(std::string_view text) {
-  save_file().GAMESAVE = rt::map_from_text(text).value_or(rt::Map{});
-  Load_Settings();
+/// What a start does with the file: reads it, takes its settings and points, and lists and
+/// continues each of its characters. The file is written without a flush, which would make the
+/// disk the fuzzer's pace.
+void start_with_file(const rt::Map& top, const std::filesystem::path& folder) {
+  std::ofstream(folder / save_file_name, std::ios::binary | std::ios::trunc)
+      << rt::encode_map_file(top);
+  Load_Game();
   for (int slot = 1; slot <= save_slots; ++slot) play(read_slot(slot));
+
+  // Whatever reading set aside, and what it told the player, would pile up over the runs.
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename() != save_file_name) std::filesystem::remove(entry.path());
+  }
+  message_log().message_list.clear();
 }
 
-/// Changed bytes seldom survive unpacking, so the input is also packed into a sound record.
+/// Changed bytes seldom survive unpacking, so the input is also packed into a field of a sound
+/// record. The record check is left to the field's own check, since the check of the whole record
+/// would only repeat that on the sound fields, at many times the cost.
 void try_as_packed_fields(std::string_view text, const rt::Map& sound) {
-  const std::string packed = string_compress(text);
+  constexpr std::size_t longest_item_record = 1024;  // longer maps are tried as files and records
   const auto try_with = [&sound](const rt::Value& field, const rt::Value& value) {
     rt::Map record = sound;
     record[field] = value;
-    play(record_from_text(rt::to_text(record)));
+    if (holds_sound_inventory(record)) play(std::move(record));
   };
   if (text.starts_with('G')) {
+    const std::string packed = string_compress(text);
     try_with(Field::inventory, packed);
     try_with(Field::counts, packed);
   } else if (text.starts_with('L')) {
-    try_with(Field::edit_log(1), packed);
-  } else if (text.starts_with('M')) {
+    try_with(Field::edit_log(1), string_compress(text));
+  } else if (text.starts_with('M') && text.size() <= longest_item_record) {
     rt::Map copies = rt::map_from_text(sound.at(Field::real_items).text()).value();
-    for (auto& [key, record] : copies) record = packed;
+    copies.begin()->second = string_compress(text);
     try_with(Field::real_items, rt::to_text(copies));
   }
 }
@@ -71,8 +99,10 @@ void try_as_packed_fields(std::string_view text, const rt::Map& sound) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const mv::Booted booted;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  mv::try_as_file(text);
+  if (const std::optional<rt::Map> top = rt::map_from_text(text)) {
+    mv::start_with_file(*top, booted.folder.path());
+  }
   mv::play(mv::record_from_text(text));
-  mv::try_as_packed_fields(text, booted.archer);
+  mv::try_as_packed_fields(text, booted.bard);
   return 0;
 }
