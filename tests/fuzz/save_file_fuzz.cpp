@@ -1,12 +1,9 @@
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "baked_options.h"
 #include "core/text/packing.h"
 #include "effects/messages.h"
-#include "folders.h"
 #include "items/definitions.h"
 #include "items/equipment.h"
 #include "items/scroll_schedule.h"
@@ -22,8 +19,8 @@
 namespace mv {
 namespace {
 
-/// The game's state, made once, with a folder of its own for the save file. The sound record is a
-/// Bard's, who carries the fewest unique items: every record check unpacks each of them.
+/// The game's state, made once. The sound record is a Bard's, who carries the fewest unique
+/// items: every record check unpacks each of them.
 struct Booted {
   Booted() {
     item_map() = SSDefine_Item_Map();
@@ -32,14 +29,7 @@ struct Booted {
     Generate_Determinants(bard);
   }
 
-  static rt::RuntimeOptions options(const std::filesystem::path& storage) {
-    rt::RuntimeOptions options = rt::test::baked_options();
-    options.storage = storage;
-    return options;
-  }
-
-  rt::test::TemporaryFolder folder;
-  rt::Runtime runtime{options(folder.path())};
+  rt::Runtime runtime{rt::test::baked_options()};
   Game game;
   rt::Map bard;
 };
@@ -54,20 +44,22 @@ void play(std::optional<rt::Map> record) {
   if (!record_from_text(rt::to_text(*record))) std::abort();
 }
 
-/// What a start does with the file: reads it, takes its settings and points, and lists and
-/// continues each of its characters. The file is written without a flush, which would make the
-/// disk the fuzzer's pace.
-void start_with_file(const rt::Map& top, const std::filesystem::path& folder) {
-  std::ofstream(folder / save_file_name, std::ios::binary | std::ios::trunc)
-      << rt::encode_map_file(top);
-  Load_Game();
+/// What a start makes of a save file, and of its backup if the file fails its check: it takes
+/// the settings, and the title lists and continues each character.
+void start_with(const rt::StoredMap& file, const rt::StoredMap& backup) {
+  read_save(file, backup);
+  Load_Settings();
   for (int slot = 1; slot <= save_slots; ++slot) play(read_slot(slot));
+  message_log().message_list.clear();  // it would pile up over the runs
+}
 
-  // Whatever reading set aside, and what it told the player, would pile up over the runs.
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename() != save_file_name) std::filesystem::remove(entry.path());
-  }
-  message_log().message_list.clear();
+/// The input as the text of a whole save file, and as that of a damaged one whose characters are
+/// checked one by one, with the whole one as its backup.
+void try_as_file(std::string_view text) {
+  const std::optional<rt::Map> top = rt::map_from_text(text);
+  const rt::StoredMap whole = top ? rt::stored_map(rt::encode_map_file(*top)) : rt::StoredMap{};
+  if (top) start_with(whole, {});
+  start_with(rt::stored_map("MAP1 damaged\n" + std::string(text)), whole);
 }
 
 /// Changed bytes seldom survive unpacking, so the input is also packed into a field of a sound
@@ -99,9 +91,7 @@ void try_as_packed_fields(std::string_view text, const rt::Map& sound) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const mv::Booted booted;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (const std::optional<rt::Map> top = rt::map_from_text(text)) {
-    mv::start_with_file(*top, booted.folder.path());
-  }
+  mv::try_as_file(text);
   mv::play(mv::record_from_text(text));
   mv::try_as_packed_fields(text, booted.bard);
   return 0;
