@@ -1,5 +1,9 @@
 #include "app/boot.h"
 
+#include <fmt/core.h>
+
+#include <optional>
+
 #include "core/display.h"
 #include "core/dungeon.h"
 #include "core/objects.h"
@@ -10,6 +14,8 @@
 #include "items/inventory.h"
 #include "items/treasure.h"
 #include "render/shaders.h"
+#include "runtime/file_lock.h"
+#include "runtime/files.h"
 #include "runtime/host/host.h"
 #include "runtime/input/input.h"
 #include "runtime/random.h"
@@ -19,6 +25,45 @@
 
 namespace mv {
 namespace {
+
+/// Each copy of the game writes the whole save file, and so would undo what another copy stored
+/// meanwhile: one copy at a time owns the folder, from start-up to its end.
+struct SaveFolder {
+  std::optional<rt::FileLock> lock;
+};
+
+constexpr auto save_folder_lock = "GAMESAVE.lock";
+
+/// What our writers leave in the save folder when they are cut short.
+constexpr const char* written_here[] = {"GAMESAVE*.dat", "sav_*.png", "World *.dat"};
+
+std::string save_folder_name() {
+  std::error_code unknown;
+  return std::filesystem::absolute(rt::storage_path(save_folder_lock), unknown)
+      .parent_path()
+      .string();
+}
+
+void claim_save_folder() {
+  std::optional<rt::FileLock>& lock = run_state<SaveFolder>().lock;
+  if (lock) return;  // clearing the game runs start-up again
+  lock.emplace(save_folder_lock);
+  switch (lock->state()) {
+    case rt::FileLock::State::held:
+      // Nobody else writes here, so every temporary file of ours is left from a copy that died.
+      for (const char* files : written_here) rt::delete_unfinished_writes(files);
+      return;
+    case rt::FileLock::State::held_elsewhere:
+      rt::fatal_error(
+          fmt::format("Morvane is already running in {}: close it before you start another.",
+                      save_folder_name()));
+    case rt::FileLock::State::failed:
+      // Then no copy can lock it, nor most likely write to it.
+      rt::debug_output(fmt::format("The save folder {} cannot be locked: {}.", save_folder_name(),
+                                   lock->failure()));
+      return;
+  }
+}
 
 void Dungeon_Room_Init() {
   dungeon().Main_Dungeon = rt::world().add_room({
@@ -40,6 +85,7 @@ rt::Room startup_room() {
 }
 
 void Define_Globals() {
+  claim_save_folder();                 // before anything in it is read
   rt::input().cursor_visible = false;  // the reticle stands for it
   Settings_Init();
   progress().seed = rt::host().fresh_seed();

@@ -120,4 +120,15 @@ std::vector<std::string> find_files(const fs::path& pattern) {
   return names;
 }
 
+std::vector<std::string> delete_unfinished_writes(const fs::path& pattern) {
+  std::vector<std::string> deleted;
+  for (std::string& name : find_files(pattern.string() + ".*")) {
+    const fs::path path = pattern.parent_path() / name;
+    if (platform::is_temporary_name(pattern.filename(), name) && delete_file(path)) {
+      deleted.push_back(std::move(name));
+    }
+  }
+  return deleted;
+}
+
 }  // namespace rt

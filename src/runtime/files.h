@@ -59,6 +59,11 @@ bool delete_file(const std::filesystem::path& name);
 /// last part of the pattern may hold `*` and `?`.
 std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
+/// Deletes the temporary files that writes to files fitting `pattern` left when they were cut
+/// short, whichever process made them, and gives their names. Only for a folder that no other
+/// process is writing to.
+std::vector<std::string> delete_unfinished_writes(const std::filesystem::path& pattern);
+
 /// What came of reading a map file.
 struct StoredMap {
   enum class Status {

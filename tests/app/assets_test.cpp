@@ -13,6 +13,7 @@
 #include "runtime/audio/recording.h"
 #include "runtime/graphics/sprites.h"
 #include "runtime/world/object_types.h"
+#include "support/running_game.h"
 
 namespace mv {
 namespace {
@@ -36,7 +37,7 @@ std::string pixels_of(const rt::Sprite& sprite) {
 }
 
 TEST(Assets, NoSpriteIsBlankAndNoItemBorrowsAnothersIcon) {
-  const Application game(rt::test::baked_options());
+  const RunningGame game;  // in a folder of its own
   for (int number = 0; number < sprites().baked_count(); ++number) {
     const rt::SpriteId id{number};
     if (!sprites().exists(id) || id == Spr::dungeon_mask_template_spr) continue;
@@ -51,7 +52,7 @@ TEST(Assets, NoSpriteIsBlankAndNoItemBorrowsAnothersIcon) {
 }
 
 TEST(Assets, EveryCreatureHasFourFacingsAndAPalette) {
-  const Application game(rt::test::baked_options());
+  const RunningGame game;  // in a folder of its own
   for (const rt::ObjectInfo& type : object_table()) {
     if (!object_is_related(type.id, Obj::entity) || !sprites()[type.sprite].name.ends_with("_d"))
       continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/data/bytes.h"
 #include "runtime/data/code_points.h"
 #include "runtime/data/text_form.h"
@@ -40,6 +42,14 @@ TEST(TextForm, GivesEverythingBackAndNoticesTruncation) {
   check(map, map_from_text);
   check(grid, grid_from_text);
   check(queue, priority_queue_from_text);
+}
+
+TEST(TextForm, KeepsAStoredNan) {
+  // Nothing the game writes is NaN, but a file that holds one must not be lost for it.
+  const std::optional<Map> read = map_from_text(to_text(Map{{1, std::nan("")}}));
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(std::isnan(read->at(1).number()));
+  EXPECT_EQ(to_text(*read), "M1,1,nan,");
 }
 
 TEST(TextForm, RefusesHostileText) {

@@ -25,6 +25,9 @@ class PlayersFolder : public testing::Test {
     return *game_;
   }
 
+  /// Ends the game, as the player closes it, so that another may start in the folder.
+  void close_game() { game_.reset(); }
+
   /// Fills the first slots with copies of one new Archer.
   void store_characters(int count) {
     boot().choose("Archer");

@@ -51,8 +51,9 @@ class Saves : public PlayersFolder {
 
   /// Plays as an ordinary user, whom modes bind as they never bind root, in a process of its own.
   /// Whether every expectation held there.
-  static bool as_nobody(const std::function<void()>& play) {
+  bool as_nobody(const std::function<void()>& play) {
     constexpr uid_t nobody = 65534;
+    close_game();  // which would still own the folder
     const pid_t child = fork();
     if (child == 0) {
       const bool dropped = setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&

@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <malloc.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <system_error>
 
 #include "runtime/host/host.h"
 
@@ -16,6 +20,7 @@ namespace rt::platform {
 namespace {
 
 constexpr mode_t readable_and_writable = 0666;  // less the player's umask
+constexpr std::string_view temporary_ending = ".tmp";
 
 bool write_all(int file, std::string_view contents) {
   while (!contents.empty()) {
@@ -25,6 +30,10 @@ bool write_all(int file, std::string_view contents) {
     contents.remove_prefix(written);
   }
   return true;
+}
+
+std::string temporary_name(const std::filesystem::path& path) {
+  return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
 }
 
 /// Makes a rename last. Not every file system can, and the file is whole either way.
@@ -42,8 +51,22 @@ std::filesystem::path program_folder() {
   return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
 }
 
+bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name) {
+  std::string_view rest = name.native();
+  if (!rest.ends_with(temporary_ending)) return false;
+  rest.remove_suffix(temporary_ending.size());
+  const std::size_t dot = rest.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view process = rest.substr(dot + 1);
+  const auto is_digit = [](char letter) {
+    return std::isdigit(static_cast<unsigned char>(letter));
+  };
+  return !process.empty() && std::ranges::all_of(process, is_digit) &&
+         name_matches(pattern, std::string(rest.substr(0, dot)));
+}
+
 bool replace_file(const std::filesystem::path& path, std::string_view contents) {
-  const std::string temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+  const std::string temporary = temporary_name(path);
   unlink(temporary.c_str());
   const int file =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readable_and_writable);
@@ -60,6 +83,24 @@ bool replace_file(const std::filesystem::path& path, std::string_view contents) 
 
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name) {
   return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+LockAttempt lock_file(const std::filesystem::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, readable_and_writable);
+  if (file < 0) return {.failure = std::generic_category().message(errno)};
+  int locked = 0;
+  do {
+    locked = flock(file, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return {.handle = file};
+  const int reason = errno;
+  close(file);
+  if (reason == EWOULDBLOCK) return {.held_elsewhere = true};
+  return {.failure = std::generic_category().message(reason)};
+}
+
+void unlock_file(int handle) {
+  if (handle >= 0) close(handle);  // which lets go of the lock
 }
 
 void return_large_blocks() {

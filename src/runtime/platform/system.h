@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -12,8 +13,23 @@ namespace rt::platform {
 /// Where the running program lies.
 std::filesystem::path program_folder();
 
-/// Writes a temporary file beside `path`, flushes it to the disk and renames it.
+/// Writes a temporary file beside `path`, flushes it to the disk and renames it. The temporary
+/// file is named after the path and the process: "GAMESAVE.dat.4711.tmp".
 bool replace_file(const std::filesystem::path& path, std::string_view contents);
+/// Whether `name` is such a temporary file, of any process, for a file whose name fits `pattern`.
+bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name);
+
+/// What came of trying to lock a file.
+struct LockAttempt {
+  int handle = -1;  ///< the open file that holds the lock; -1 when it is not held
+  bool held_elsewhere = false;
+  std::string failure;  ///< why the file could not be locked, when it is not held elsewhere
+};
+/// Takes an advisory lock on a file, made if need be, without waiting. The system lets go of it
+/// when the handle is closed or the process ends, however it ends. Started programs do not
+/// inherit it.
+LockAttempt lock_file(const std::filesystem::path& path);
+void unlock_file(int handle);
 
 /// Whether a file name fits a pattern with `*` and `?`.
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name);

@@ -1,0 +1,72 @@
+// One game at a time owns the folder that it saves in.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#include "folders.h"
+#include "runtime/errors.h"
+#include "runtime/file_lock.h"
+#include "runtime/files.h"
+#include "support/running_game.h"
+#include "title/save_file.h"
+
+namespace mv {
+namespace {
+
+using testing::HasSubstr;
+
+class SaveFolder : public testing::Test {
+ protected:
+  rt::RuntimeOptions in_folder() const {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.storage = folder.path();
+    return options;
+  }
+
+  void put(const std::string& name, std::string_view contents = "left") const {
+    std::ofstream(folder.path() / name) << contents;
+  }
+
+  /// Every file, with what it holds.
+  std::map<std::string, std::string> contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      std::ifstream file(entry.path());
+      files[entry.path().filename()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+  }
+
+  rt::test::TemporaryFolder folder;
+};
+
+TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
+  RunningGame(in_folder()).choose("Archer");
+  put("GAMESAVE.dat.4242.tmp");  // the other one, in mid-save
+  const rt::FileLock other(folder.path() / "GAMESAVE.lock");
+  const auto before = contents();
+
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(RunningGame(in_folder()).run_frames(1), rt::FatalError);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("already running in " + folder.path().string()));
+  EXPECT_EQ(contents(), before);
+}
+
+TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
+  const char* ours[] = {"GAMESAVE.dat.4242.tmp", "GAMESAVE_backup.dat.7.tmp", "sav_3.png.99999.tmp",
+                        "World 2.dat.12.tmp"};
+  const char* others[] = {"GAMESAVE.dat.tmp", "GAMESAVE.dat.12a.tmp",    "notes.txt.12.tmp",
+                          "sav_3.png.tmp.12", "GAMESAVE.dat.12.tmp.old", "sav_3.png"};
+  for (const char* name : ours) put(name);
+  for (const char* name : others) put(name);
+
+  RunningGame(in_folder()).run_frames(1);
+  for (const char* name : ours) EXPECT_FALSE(rt::file_exists(folder.path() / name)) << name;
+  for (const char* name : others) EXPECT_TRUE(rt::file_exists(folder.path() / name)) << name;
+}
+
+}  // namespace
+}  // namespace mv
