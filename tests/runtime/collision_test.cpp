@@ -143,6 +143,36 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
   EXPECT_GT(found, 1000);
 }
 
+TEST_F(CollisionTest, ASurveyAnswersAsEachQueryWould) {
+  walls({{2, 2, 6, 2}, {8, 5, 9, 12}, {3, 9, 3, 9}});
+  Random random(3);
+  std::vector<Crate*> crates;
+  for (int count = 0; count < 40; ++count) {
+    Crate& crate = spawn<Crate>({random.real(20, 220), random.real(20, 220)});
+    crate.image_angle = random.choose({0, 0, 30});
+    crate.image_scale.x = random.choose({1, 3, -2});
+    crate.solid = random.whole(1) == 0;
+    crates.push_back(&crate);
+  }
+  const Rect area{40, 40, 200, 200};
+  const Target targets[] = {Crate::object, Target(wall).by_box(), Target::solids(),
+                            Target(any_object).except(crates[0]), *crates[1]};
+  int blocked = 0, lines = 0;
+  for (const Target& target : targets) {
+    const Survey survey(area, target);
+    for (int count = 0; count < 300; ++count, ++lines) {
+      // Now and then one end lies beyond the area.
+      const auto end = [&] { return Vec2{random.real(30, 210), random.real(30, 210)}; };
+      const Line line{end(), end()};
+      ASSERT_EQ(survey.hits(line), hits(line, target))
+          << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+      blocked += hits(line, target);
+    }
+  }
+  EXPECT_GT(blocked, lines / 5);
+  EXPECT_LT(blocked, lines * 4 / 5);
+}
+
 TEST_F(CollisionTest, TouchingSkipsWhatIsLeftBehindAndStopsWithTheAsker) {
   Crate& asker = spawn<Crate>();
   for (const double x : {1, -7, 2, 3}) spawn<Crate>({x, 0});

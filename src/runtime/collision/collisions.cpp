@@ -17,17 +17,15 @@ Rect bounds_of(const Circle& circle) {
 }
 Rect bounds_of(const Shape& shape) { return shape.bounds(); }
 
-/// Calls `on_hit(Instance&)` for what `figure` hits, in no particular order, until it says false.
-template <class Figure, class OnHit>
-void search(const Figure& figure, const Instance* asker, const Target& target, OnHit on_hit) {
-  const Rect area = bounds_of(figure);
+/// Calls `visit(Instance&, const Shape&)` for what `target` holds in `area`, in no particular
+/// order, until it says false.
+template <class Visit>
+void visit_shapes(const Rect& area, const Instance* asker, const Target& target, Visit visit) {
   const auto test = [&](Instance& other) {
     if (&other == asker || &other == target.ignored) return true;
     if (target.solid_only && !other.solid) return true;
     const auto shape = Shape::of(other);
-    if (!shape || !touches(shape->bounds(), area)) return true;
-    const bool hit = target.precise ? shape->meets(figure) : shape->boxed().meets(figure);
-    return !hit || on_hit(other);
+    return !shape || !touches(shape->bounds(), area) || visit(other, *shape);
   };
 
   Population& population = world().population();
@@ -36,6 +34,19 @@ void search(const Figure& figure, const Instance* asker, const Target& target, O
   } else if (target.only->is_active()) {
     test(*population.find(target.only->id()));
   }
+}
+
+template <class Figure>
+bool meets(const Shape& shape, const Figure& figure, const Target& target) {
+  return target.precise ? shape.meets(figure) : shape.boxed().meets(figure);
+}
+
+/// Calls `on_hit(Instance&)` for what `figure` hits, in no particular order, until it says false.
+template <class Figure, class OnHit>
+void search(const Figure& figure, const Instance* asker, const Target& target, OnHit on_hit) {
+  visit_shapes(bounds_of(figure), asker, target, [&](Instance& other, const Shape& shape) {
+    return !meets(shape, figure, target) || on_hit(other);
+  });
 }
 
 template <class OnHit>
@@ -101,6 +112,24 @@ HitList list_hits(const Probe& probe, const Target& target) {
     return true;
   });
   return list;
+}
+
+Survey::Survey(const Rect& area, const Target& target) : area_(area), target_(target) {
+  if (!target.only && !any_of(target.type)) return;
+  visit_shapes(area, nullptr, target, [this](Instance&, const Shape& shape) {
+    shapes_.push_back(shape);
+    return true;
+  });
+}
+
+bool Survey::hits(const Line& line) const {
+  const Rect reach = bounds_of(line);
+  if (!area_.contains(reach.corner()) || !area_.contains({reach.right, reach.bottom})) {
+    return rt::hits(line, target_);
+  }
+  return std::ranges::any_of(shapes_, [&](const Shape& shape) {
+    return touches(shape.bounds(), reach) && meets(shape, line, target_);
+  });
 }
 
 double gap_to(const Instance& self, Vec2 point) {

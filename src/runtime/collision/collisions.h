@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/collision/probe.h"
+#include "runtime/collision/shape.h"
 
 namespace rt {
 
@@ -109,6 +110,20 @@ inline bool place_meeting(const Instance& self, Vec2 at, const Target& target) {
 inline bool place_free(const Instance& self, Vec2 at) {
   return !place_meeting(self, at, Target::solids());
 }
+
+/// Answers many line queries for one target while nothing moves, as `hits` would, such as whether
+/// each of a crowd sees one of its number. What the target holds in `area` is looked up once, and
+/// a line inside `area` is tested against that alone, with no search of its own.
+class Survey {
+ public:
+  Survey(const Rect& area, const Target& target);
+  bool hits(const Line& line) const;
+
+ private:
+  Rect area_;
+  Target target_;
+  std::vector<Shape> shapes_;
+};
 
 /// The gap between the bounding box of `self` and a point, or another bounding box; 0 on contact.
 double gap_to(const Instance& self, Vec2 point);
