@@ -116,6 +116,8 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
       if (hits(probe, *crate)) expected.push_back(crate);
     }
     EXPECT_TRUE(std::ranges::equal(listed.items(), expected));
+    EXPECT_EQ(first_hit(probe, Crate::object), expected.empty() ? nullptr : expected.front());
+    EXPECT_EQ(last_hit(probe, Crate::object), expected.empty() ? nullptr : expected.back());
     found += static_cast<int>(expected.size());
   };
   const auto meddle = [&] {

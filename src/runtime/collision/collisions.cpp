@@ -1,5 +1,8 @@
 #include "runtime/collision/collisions.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "runtime/collision/shape.h"
 #include "runtime/world/population.h"
 #include "runtime/world/world.h"
@@ -62,6 +65,18 @@ void search(const Probe& probe, const Target& target, OnHit on_hit) {
   std::visit(search_with, probe);
 }
 
+/// The hit whose id comes `before` all the others.
+template <class Before>
+Instance* foremost_hit(const Probe& probe, const Target& target, Before before) {
+  Instance* foremost = nullptr;
+  search(probe, target, [&](Instance& hit) {
+    if (!foremost || before(hit.id(), foremost->id())) foremost = &hit;
+    return true;
+  });
+  if (foremost) detail::hand_out(*foremost);
+  return foremost;
+}
+
 double gap_between(const Rect& a, const Rect& b) {
   return length({std::max({0.0, a.left - b.right, b.left - a.right}),
                  std::max({0.0, a.top - b.bottom, b.top - a.bottom})});
@@ -95,13 +110,11 @@ bool hits(const Probe& probe, const Target& target) {
 }
 
 Instance* first_hit(const Probe& probe, const Target& target) {
-  Instance* oldest = nullptr;
-  search(probe, target, [&oldest](Instance& hit) {
-    if (!oldest || hit.id() < oldest->id()) oldest = &hit;
-    return true;
-  });
-  if (oldest) detail::hand_out(*oldest);
-  return oldest;
+  return foremost_hit(probe, target, std::less{});
+}
+
+Instance* last_hit(const Probe& probe, const Target& target) {
+  return foremost_hit(probe, target, std::greater{});
 }
 
 HitList list_hits(const Probe& probe, const Target& target) {

@@ -32,6 +32,8 @@ class HitList {
 bool hits(const Probe& probe, const Target& target);
 /// The oldest instance hit, or null.
 Instance* first_hit(const Probe& probe, const Target& target);
+/// The newest instance hit, or null.
+Instance* last_hit(const Probe& probe, const Target& target);
 HitList list_hits(const Probe& probe, const Target& target);
 
 /// Whether the masks of two active instances overlap where they stand.
@@ -85,6 +87,10 @@ bool hits(const Probe& probe, const Instance* ignored = nullptr) {
 template <class T>
 T* first_hit(const Probe& probe, const Instance* ignored = nullptr) {
   return detail::downcast<T>(first_hit(probe, Target(object_of<T>()).except(ignored)));
+}
+template <class T>
+T* last_hit(const Probe& probe, const Instance* ignored = nullptr) {
+  return detail::downcast<T>(last_hit(probe, Target(object_of<T>()).except(ignored)));
 }
 
 inline Hits<Instance> all_hits(const Probe& probe, const Target& target) { return {probe, target}; }

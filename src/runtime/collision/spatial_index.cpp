@@ -69,8 +69,12 @@ void SpatialIndex::for_each_bucket(const Region& squares, Action action) {
 void SpatialIndex::refile(std::size_t slot, const Region& squares) {
   const Region before = std::exchange(entries_[slot].squares, squares);
   if (before == squares) return;
-  for_each_bucket(before, [slot](Bucket& bucket) { std::erase(bucket, slot); });
-  for_each_bucket(squares, [slot](Bucket& bucket) { bucket.push_back(slot); });
+  const Filed filed{
+      slot, entries_[slot].instance ? entries_[slot].instance->object_index() : ObjectId::none};
+  for_each_bucket(before, [slot](Bucket& bucket) {
+    std::erase_if(bucket, [slot](const Filed& other) { return other.slot == slot; });
+  });
+  for_each_bucket(squares, [filed](Bucket& bucket) { bucket.push_back(filed); });
 }
 
 }  // namespace rt

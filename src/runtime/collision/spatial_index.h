@@ -43,14 +43,17 @@ class SpatialIndex {
     return count(squares_under(area)) * tests_a_square;
   }
 
-  /// Calls `visit(Instance&)` once for each active instance whose box touches `area`, in no
-  /// particular order, until it returns false.
-  template <class Visit>
-  void search(const Rect& area, Visit visit) {
+  /// Calls `visit(Instance&)` once for each active instance of a type that `wanted(ObjectId)`
+  /// accepts and whose box touches `area`, in no particular order, until it returns false.
+  template <class Wanted, class Visit>
+  void search(const Rect& area, Wanted wanted, Visit visit) {
     ++search_;
     const auto visit_all = [&](const Bucket& bucket) {
-      for (const std::size_t slot : bucket) {
-        Entry& entry = entries_[slot];
+      // The type is at hand in the bucket: in a crowd most of what a square holds is of no
+      // interest.
+      for (const Filed filed : bucket) {
+        if (!wanted(filed.type)) continue;
+        Entry& entry = entries_[filed.slot];
         if (std::exchange(entry.seen_in, search_) == search_) continue;
         if (touches(entry.box, area) && !visit(*entry.instance)) return false;
       }
@@ -63,7 +66,11 @@ class SpatialIndex {
   }
 
  private:
-  using Bucket = std::vector<std::size_t>;
+  struct Filed {
+    std::size_t slot;
+    ObjectId type;
+  };
+  using Bucket = std::vector<Filed>;
 
   static constexpr double square_size = 32;
   /// The squares repeat beyond this many, so the index covers any room.

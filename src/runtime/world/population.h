@@ -100,9 +100,10 @@ void Population::search(ObjectId type, const Rect& area, Visit visit) {
     index_.refresh();
   }
   if (indexed && SpatialIndex::search_cost(area) < std::ssize(kin.members)) {
-    index_.search(area, [&](Instance& found) {
-      return (type != any_object && !types_.is_a(found.object_index(), type)) || visit(found);
-    });
+    const auto wanted = [&](ObjectId found) {
+      return type == any_object || types_.is_a(found, type);
+    };
+    index_.search(area, wanted, visit);
     return;
   }
   for (Instance* member : kin.members) {
