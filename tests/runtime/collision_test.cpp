@@ -21,6 +21,8 @@ struct Crate : Instance {
 };
 
 constexpr ObjectId wall{1};
+constexpr ObjectId small_crate{2};
+constexpr ObjectId stone{3};
 
 class CollisionTest : public testing::Test {
  protected:
@@ -99,6 +101,10 @@ TEST_F(CollisionTest, MasksTurnAndFlip) {
 }
 
 TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
+  object_types().declare(
+      {.id = small_crate, .name = "small crate", .parent = Crate::object, .sprite = box.id()});
+  object_types().declare({.id = stone, .name = "stone", .sprite = box.id()});
+  object_types().bind<Crate>();
   Random random(5);
   const auto somewhere = [&] {
     const double x = random.real(-150, 150);
@@ -109,15 +115,16 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
 
   const auto check = [&] {
     const Circle probe{somewhere(), random.real(60)};
-    const HitList listed = list_hits(probe, Crate::object);
+    const ObjectId kind = random.choose({Crate::object, Crate::object, small_crate});
+    const HitList listed = list_hits(probe, kind);
     std::vector<Instance*> expected;
     // Not through `instances_of`, which would tell the index about every crate.
-    for (Instance* crate : detail::members_of(Crate::object)) {
+    for (Instance* crate : detail::members_of(kind)) {
       if (hits(probe, *crate)) expected.push_back(crate);
     }
     EXPECT_TRUE(std::ranges::equal(listed.items(), expected));
-    EXPECT_EQ(first_hit(probe, Crate::object), expected.empty() ? nullptr : expected.front());
-    EXPECT_EQ(last_hit(probe, Crate::object), expected.empty() ? nullptr : expected.back());
+    EXPECT_EQ(first_hit(probe, kind), expected.empty() ? nullptr : expected.front());
+    EXPECT_EQ(last_hit(probe, kind), expected.empty() ? nullptr : expected.back());
     found += static_cast<int>(expected.size());
   };
   const auto meddle = [&] {
@@ -135,7 +142,10 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
 
   for (int frame = 0; frame < 6; ++frame) {
     for (int i = 0; i < 25; ++i) {
-      Crate& crate = spawn<Crate>(somewhere());
+      // Among stones, which share the squares but are no kin to crates.
+      spawn(stone, somewhere());
+      Crate& crate =
+          static_cast<Crate&>(spawn(i % 3 == 0 ? small_crate : Crate::object, somewhere()));
       crate.speed = 20;
       crate.step = meddle;
       crates.push_back(crate);

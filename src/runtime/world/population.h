@@ -71,6 +71,8 @@ class Population {
   }
 
   std::size_t take_slot();
+  /// The eldest ancestor.
+  ObjectId lineage_of(ObjectId type) const;
   Family& family_of_declared(ObjectId type);
   template <class Action>
   void for_each_family(const Instance& instance, Action action);
@@ -103,7 +105,7 @@ void Population::search(ObjectId type, const Rect& area, Visit visit) {
     const auto wanted = [&](ObjectId found) {
       return type == any_object || types_.is_a(found, type);
     };
-    index_.search(area, wanted, visit);
+    index_.search(area, type == any_object ? any_object : lineage_of(type), wanted, visit);
     return;
   }
   for (Instance* member : kin.members) {
