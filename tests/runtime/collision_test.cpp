@@ -166,19 +166,24 @@ TEST_F(CollisionTest, ASurveyAnswersAsEachQueryWould) {
     crate.solid = random.whole(1) == 0;
     crates.push_back(&crate);
   }
-  const Rect area{40, 40, 200, 200};
   const Target targets[] = {Crate::object, Target(wall).by_box(), Target::solids(),
                             Target(any_object).except(crates[0]), *crates[1]};
   int blocked = 0, lines = 0;
-  for (const Target& target : targets) {
-    const Survey survey(area, target);
-    for (int count = 0; count < 300; ++count, ++lines) {
-      // Now and then one end lies beyond the area.
-      const auto end = [&] { return Vec2{random.real(30, 210), random.real(30, 210)}; };
-      const Line line{end(), end()};
-      ASSERT_EQ(survey.hits(line), hits(line, target))
-          << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
-      blocked += hits(line, target);
+  // The second area holds none of the walls' blocks, though it lies within their box.
+  for (const Rect& area : {Rect{40, 40, 200, 200}, Rect{60, 52, 124, 140}}) {
+    for (const Target& target : targets) {
+      const Survey survey(area, target);
+      for (int count = 0; count < 300; ++count, ++lines) {
+        // Now and then one end lies beyond the area.
+        const auto end = [&] {
+          return Vec2{random.real(area.left - 10, area.right + 10),
+                      random.real(area.top - 10, area.bottom + 10)};
+        };
+        const Line line{end(), end()};
+        ASSERT_EQ(survey.hits(line), hits(line, target))
+            << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+        blocked += hits(line, target);
+      }
     }
   }
   EXPECT_GT(blocked, lines / 5);

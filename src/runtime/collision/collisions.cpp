@@ -129,8 +129,11 @@ HitList list_hits(const Probe& probe, const Target& target) {
 
 Survey::Survey(const Rect& area, const Target& target) : area_(area), target_(target) {
   if (!target.only && !any_of(target.type)) return;
-  visit_shapes(area, nullptr, target, [this](Instance&, const Shape& shape) {
-    shapes_.push_back(shape);
+  // What lies wholly outside the area can meet no line inside it, however near its box comes: the
+  // margin leaves the edges of a mask's pixels out of the question.
+  const Rect around = area.grown(1);
+  visit_shapes(area, nullptr, target, [&](Instance&, const Shape& shape) {
+    if (meets(shape, around, target)) shapes_.push_back(shape);
     return true;
   });
 }
