@@ -57,13 +57,14 @@ void popper::on_step() {
 }
 
 void popper::on_collisions() {
-  for (const popper& other : rt::touching<popper>(*this)) {
-    // Two made on one spot have no way apart but this, and would cover each other for good.
-    const double parting = id() < other.id() ? upward : downward;
-    direction =
-        other.position() == position() ? parting : rt::direction_to(other.position(), position());
-    speed = time_factor();
-  }
+  // Each popper it touches would set its course in turn, so the newest one alone decides it.
+  const popper* other = rt::last_hit<popper>(rt::Placed(*this));
+  if (!other) return;
+  // Two made on one spot have no way apart but this, and would cover each other for good.
+  const double parting = id() < other->id() ? upward : downward;
+  direction =
+      other->position() == position() ? parting : rt::direction_to(other->position(), position());
+  speed = time_factor();
 }
 
 void popper::draw_poppers() const {

@@ -49,6 +49,15 @@ TEST_F(Feedback, FloatingTextsMadeOnOneSpotPart) {
   EXPECT_GT(heights[1] - heights[0], 2);
 }
 
+TEST_F(Feedback, AFloatingTextBetweenTwoMovesAwayFromTheNewer) {
+  pop({100, 100}, 1, PopStyle::damage);
+  pop({104, 100}, 2, PopStyle::damage);
+  pop({96, 100}, 3, PopStyle::damage);
+  const Handle<popper> middle = rt::first_of<popper>();
+  runtime.run_frames(2);
+  EXPECT_GT(middle->x, 100);
+}
+
 TEST_F(Feedback, OnlyTheHudParticlesMoveWhileTimeIsFrozen) {
   for (const Psys system : {psys_above, psys_HUD}) Pburst(system, Vec2{}, Fx::ember);
   timing().TF_update = 0;

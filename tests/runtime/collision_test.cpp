@@ -21,6 +21,8 @@ struct Crate : Instance {
 };
 
 constexpr ObjectId wall{1};
+constexpr ObjectId small_crate{2};
+constexpr ObjectId stone{3};
 
 class CollisionTest : public testing::Test {
  protected:
@@ -99,6 +101,10 @@ TEST_F(CollisionTest, MasksTurnAndFlip) {
 }
 
 TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
+  object_types().declare(
+      {.id = small_crate, .name = "small crate", .parent = Crate::object, .sprite = box.id()});
+  object_types().declare({.id = stone, .name = "stone", .sprite = box.id()});
+  object_types().bind<Crate>();
   Random random(5);
   const auto somewhere = [&] {
     const double x = random.real(-150, 150);
@@ -109,13 +115,16 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
 
   const auto check = [&] {
     const Circle probe{somewhere(), random.real(60)};
-    const HitList listed = list_hits(probe, Crate::object);
+    const ObjectId kind = random.choose({Crate::object, Crate::object, small_crate});
+    const HitList listed = list_hits(probe, kind);
     std::vector<Instance*> expected;
     // Not through `instances_of`, which would tell the index about every crate.
-    for (Instance* crate : detail::members_of(Crate::object)) {
+    for (Instance* crate : detail::members_of(kind)) {
       if (hits(probe, *crate)) expected.push_back(crate);
     }
     EXPECT_TRUE(std::ranges::equal(listed.items(), expected));
+    EXPECT_EQ(first_hit(probe, kind), expected.empty() ? nullptr : expected.front());
+    EXPECT_EQ(last_hit(probe, kind), expected.empty() ? nullptr : expected.back());
     found += static_cast<int>(expected.size());
   };
   const auto meddle = [&] {
@@ -133,7 +142,10 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
 
   for (int frame = 0; frame < 6; ++frame) {
     for (int i = 0; i < 25; ++i) {
-      Crate& crate = spawn<Crate>(somewhere());
+      // Among stones, which share the squares but are no kin to crates.
+      spawn(stone, somewhere());
+      Crate& crate =
+          static_cast<Crate&>(spawn(i % 3 == 0 ? small_crate : Crate::object, somewhere()));
       crate.speed = 20;
       crate.step = meddle;
       crates.push_back(crate);
@@ -141,6 +153,41 @@ TEST_F(CollisionTest, TheIndexFollowsEveryMoveMadeDuringAnEvent) {
     runtime.frame();
   }
   EXPECT_GT(found, 1000);
+}
+
+TEST_F(CollisionTest, ASurveyAnswersAsEachQueryWould) {
+  walls({{2, 2, 6, 2}, {8, 5, 9, 12}, {3, 9, 3, 9}});
+  Random random(3);
+  std::vector<Crate*> crates;
+  for (int count = 0; count < 40; ++count) {
+    Crate& crate = spawn<Crate>({random.real(20, 220), random.real(20, 220)});
+    crate.image_angle = random.choose({0, 0, 30});
+    crate.image_scale.x = random.choose({1, 3, -2});
+    crate.solid = random.whole(1) == 0;
+    crates.push_back(&crate);
+  }
+  const Target targets[] = {Crate::object, Target(wall).by_box(), Target::solids(),
+                            Target(any_object).except(crates[0]), *crates[1]};
+  int blocked = 0, lines = 0;
+  // The second area holds none of the walls' blocks, though it lies within their box.
+  for (const Rect& area : {Rect{40, 40, 200, 200}, Rect{60, 52, 124, 140}}) {
+    for (const Target& target : targets) {
+      const Survey survey(area, target);
+      for (int count = 0; count < 300; ++count, ++lines) {
+        // Now and then one end lies beyond the area.
+        const auto end = [&] {
+          return Vec2{random.real(area.left - 10, area.right + 10),
+                      random.real(area.top - 10, area.bottom + 10)};
+        };
+        const Line line{end(), end()};
+        ASSERT_EQ(survey.hits(line), hits(line, target))
+            << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+        blocked += hits(line, target);
+      }
+    }
+  }
+  EXPECT_GT(blocked, lines / 5);
+  EXPECT_LT(blocked, lines * 4 / 5);
 }
 
 TEST_F(CollisionTest, TouchingSkipsWhatIsLeftBehindAndStopsWithTheAsker) {

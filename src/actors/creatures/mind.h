@@ -10,6 +10,7 @@
 #include "core/basics.h"
 #include "items/faction.h"
 #include "items/item_key.h"
+#include "runtime/collision/collisions.h"
 #include "runtime/paths/path.h"
 #include "runtime/world/handle.h"
 
@@ -119,6 +120,17 @@ inline constexpr double walk_frames_per_tick = 0.5;  ///< at full speed
 bool in_clear_line(Vec2 from, Vec2 to);
 /// The same, but the thing itself, be it a chest, is not in the way.
 bool in_sight(const rt::Instance& self, const rt::Instance& thing);
+/// `in_sight` of one thing from many places while nothing moves, such as from each of a crowd:
+/// what might be in the way is looked up once for all of them.
+class Sightlines {
+ public:
+  Sightlines(const rt::Instance& thing, std::span<const entity* const> onlookers);
+  bool seen_from(const rt::Instance& onlooker) const;
+
+ private:
+  const rt::Instance* thing_;
+  rt::Survey walls_;
+};
 /// One step at its walking speed, veering round obstacles.
 void step_toward(entity& self, Vec2 goal);
 void enemy_chase(entity& self, Vec2 goal);

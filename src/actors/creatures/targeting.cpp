@@ -83,20 +83,23 @@ void pursue_grudge(Mind& mind) {
   }
 }
 
-bool heeds(const entity& ally, const entity& victim) {
-  constexpr double earshot = 30;
-  if (ally.Estat.faction != victim.Estat.faction || ally.is_player() || ally.is_shadow)
-    return false;
-  return pdistance(ally.position(), victim.position()) < earshot * earshot ||
-         in_sight(ally, victim);
+bool is_kin(const entity& other, const entity& victim) {
+  return other.Estat.faction == victim.Estat.faction && !other.is_player() && !other.is_shadow;
 }
 
 void rally(const entity& victim, const Actor& attacker, bool unplanned) {
+  constexpr double earshot = 30;
   constexpr Vec2 overhead{0, -8};
-  // All looking comes first: a collision query slows down with every instance that may have moved.
-  std::vector<rt::Handle<entity>> allies;
+  // All looking comes first, while nothing moves, so that the walls are looked up once for all.
+  std::vector<const entity*> kin;
   for (const entity& other : rt::instances_of<const entity>()) {
-    if (&other != &victim && heeds(other, victim)) allies.emplace_back(other);
+    if (&other != &victim && is_kin(other, victim)) kin.push_back(&other);
+  }
+  const Sightlines sight(victim, kin);
+  std::vector<rt::Handle<entity>> allies;
+  for (const entity* other : kin) {
+    const bool heard = pdistance(other->position(), victim.position()) < earshot * earshot;
+    if (heard || sight.seen_from(*other)) allies.emplace_back(*other);
   }
   for (const rt::Handle<entity> handle : allies) {
     entity& ally = *handle;

@@ -18,9 +18,29 @@ void Mind::follow(rt::Path path, int next_point) {
 
 bool in_clear_line(Vec2 from, Vec2 to) { return !hits(rt::Line{from, to}, Obj::back_controller); }
 
+namespace {
+
+rt::Target in_the_way_of(const rt::Instance& thing) {
+  return rt::Target(Obj::back_controller).except(&thing);
+}
+
+rt::Rect box_round(const rt::Instance& thing, std::span<const entity* const> onlookers) {
+  std::vector<Vec2> places{thing.position()};
+  for (const entity* onlooker : onlookers) places.push_back(onlooker->position());
+  return rt::box_round(places);
+}
+
+}  // namespace
+
 bool in_sight(const rt::Instance& self, const rt::Instance& thing) {
-  return !hits(rt::Line{self.position(), thing.position()},
-               rt::Target(Obj::back_controller).except(&thing));
+  return !hits(rt::Line{self.position(), thing.position()}, in_the_way_of(thing));
+}
+
+Sightlines::Sightlines(const rt::Instance& thing, std::span<const entity* const> onlookers)
+    : thing_(&thing), walls_(box_round(thing, onlookers), in_the_way_of(thing)) {}
+
+bool Sightlines::seen_from(const rt::Instance& onlooker) const {
+  return !walls_.hits(rt::Line{onlooker.position(), thing_->position()});
 }
 
 void step_toward(entity& self, Vec2 goal) {

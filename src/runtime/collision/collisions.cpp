@@ -1,5 +1,8 @@
 #include "runtime/collision/collisions.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "runtime/collision/shape.h"
 #include "runtime/world/population.h"
 #include "runtime/world/world.h"
@@ -17,17 +20,15 @@ Rect bounds_of(const Circle& circle) {
 }
 Rect bounds_of(const Shape& shape) { return shape.bounds(); }
 
-/// Calls `on_hit(Instance&)` for what `figure` hits, in no particular order, until it says false.
-template <class Figure, class OnHit>
-void search(const Figure& figure, const Instance* asker, const Target& target, OnHit on_hit) {
-  const Rect area = bounds_of(figure);
+/// Calls `visit(Instance&, const Shape&)` for what `target` holds in `area`, in no particular
+/// order, until it says false.
+template <class Visit>
+void visit_shapes(const Rect& area, const Instance* asker, const Target& target, Visit visit) {
   const auto test = [&](Instance& other) {
     if (&other == asker || &other == target.ignored) return true;
     if (target.solid_only && !other.solid) return true;
     const auto shape = Shape::of(other);
-    if (!shape || !touches(shape->bounds(), area)) return true;
-    const bool hit = target.precise ? shape->meets(figure) : shape->boxed().meets(figure);
-    return !hit || on_hit(other);
+    return !shape || !touches(shape->bounds(), area) || visit(other, *shape);
   };
 
   Population& population = world().population();
@@ -36,6 +37,19 @@ void search(const Figure& figure, const Instance* asker, const Target& target, O
   } else if (target.only->is_active()) {
     test(*population.find(target.only->id()));
   }
+}
+
+template <class Figure>
+bool meets(const Shape& shape, const Figure& figure, const Target& target) {
+  return target.precise ? shape.meets(figure) : shape.boxed().meets(figure);
+}
+
+/// Calls `on_hit(Instance&)` for what `figure` hits, in no particular order, until it says false.
+template <class Figure, class OnHit>
+void search(const Figure& figure, const Instance* asker, const Target& target, OnHit on_hit) {
+  visit_shapes(bounds_of(figure), asker, target, [&](Instance& other, const Shape& shape) {
+    return !meets(shape, figure, target) || on_hit(other);
+  });
 }
 
 template <class OnHit>
@@ -49,6 +63,18 @@ void search(const Probe& probe, const Target& target, OnHit on_hit) {
     }
   };
   std::visit(search_with, probe);
+}
+
+/// The hit whose id comes `before` all the others.
+template <class Before>
+Instance* foremost_hit(const Probe& probe, const Target& target, Before before) {
+  Instance* foremost = nullptr;
+  search(probe, target, [&](Instance& hit) {
+    if (!foremost || before(hit.id(), foremost->id())) foremost = &hit;
+    return true;
+  });
+  if (foremost) detail::hand_out(*foremost);
+  return foremost;
 }
 
 double gap_between(const Rect& a, const Rect& b) {
@@ -84,13 +110,11 @@ bool hits(const Probe& probe, const Target& target) {
 }
 
 Instance* first_hit(const Probe& probe, const Target& target) {
-  Instance* oldest = nullptr;
-  search(probe, target, [&oldest](Instance& hit) {
-    if (!oldest || hit.id() < oldest->id()) oldest = &hit;
-    return true;
-  });
-  if (oldest) detail::hand_out(*oldest);
-  return oldest;
+  return foremost_hit(probe, target, std::less{});
+}
+
+Instance* last_hit(const Probe& probe, const Target& target) {
+  return foremost_hit(probe, target, std::greater{});
 }
 
 HitList list_hits(const Probe& probe, const Target& target) {
@@ -101,6 +125,27 @@ HitList list_hits(const Probe& probe, const Target& target) {
     return true;
   });
   return list;
+}
+
+Survey::Survey(const Rect& area, const Target& target) : area_(area), target_(target) {
+  if (!target.only && !any_of(target.type)) return;
+  // What lies wholly outside the area can meet no line inside it, however near its box comes: the
+  // margin leaves the edges of a mask's pixels out of the question.
+  const Rect around = area.grown(1);
+  visit_shapes(area, nullptr, target, [&](Instance&, const Shape& shape) {
+    if (meets(shape, around, target)) shapes_.push_back(shape);
+    return true;
+  });
+}
+
+bool Survey::hits(const Line& line) const {
+  const Rect reach = bounds_of(line);
+  if (!area_.contains(reach.corner()) || !area_.contains({reach.right, reach.bottom})) {
+    return rt::hits(line, target_);
+  }
+  return std::ranges::any_of(shapes_, [&](const Shape& shape) {
+    return touches(shape.bounds(), reach) && meets(shape, line, target_);
+  });
 }
 
 double gap_to(const Instance& self, Vec2 point) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/collision/probe.h"
+#include "runtime/collision/shape.h"
 
 namespace rt {
 
@@ -31,6 +32,8 @@ class HitList {
 bool hits(const Probe& probe, const Target& target);
 /// The oldest instance hit, or null.
 Instance* first_hit(const Probe& probe, const Target& target);
+/// The newest instance hit, or null.
+Instance* last_hit(const Probe& probe, const Target& target);
 HitList list_hits(const Probe& probe, const Target& target);
 
 /// Whether the masks of two active instances overlap where they stand.
@@ -85,6 +88,10 @@ template <class T>
 T* first_hit(const Probe& probe, const Instance* ignored = nullptr) {
   return detail::downcast<T>(first_hit(probe, Target(object_of<T>()).except(ignored)));
 }
+template <class T>
+T* last_hit(const Probe& probe, const Instance* ignored = nullptr) {
+  return detail::downcast<T>(last_hit(probe, Target(object_of<T>()).except(ignored)));
+}
 
 inline Hits<Instance> all_hits(const Probe& probe, const Target& target) { return {probe, target}; }
 template <class T>
@@ -109,6 +116,20 @@ inline bool place_meeting(const Instance& self, Vec2 at, const Target& target) {
 inline bool place_free(const Instance& self, Vec2 at) {
   return !place_meeting(self, at, Target::solids());
 }
+
+/// Answers many line queries for one target while nothing moves, as `hits` would, such as whether
+/// each of a crowd sees one of its number. What the target holds in `area` is looked up once, and
+/// a line inside `area` is tested against that alone, with no search of its own.
+class Survey {
+ public:
+  Survey(const Rect& area, const Target& target);
+  bool hits(const Line& line) const;
+
+ private:
+  Rect area_;
+  Target target_;
+  std::vector<Shape> shapes_;
+};
 
 /// The gap between the bounding box of `self` and a point, or another bounding box; 0 on contact.
 double gap_to(const Instance& self, Vec2 point);

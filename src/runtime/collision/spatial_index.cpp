@@ -1,12 +1,14 @@
 #include "runtime/collision/spatial_index.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rt {
 
-void SpatialIndex::add(std::size_t slot, Instance& instance) {
+void SpatialIndex::add(std::size_t slot, Instance& instance, ObjectId lineage) {
   entries_.resize(std::max(entries_.size(), slot + 1));
   entries_[slot].instance = &instance;
+  entries_[slot].lineage = lineage;
   watch(slot);
 }
 
@@ -66,11 +68,21 @@ void SpatialIndex::for_each_bucket(const Region& squares, Action action) {
   for (const Cell square : squares) action(bucket(square));
 }
 
+std::vector<SpatialIndex::Filed>& SpatialIndex::shelf(Bucket& bucket, ObjectId lineage) {
+  const auto found = std::ranges::find(bucket, lineage, &Shelf::lineage);
+  return found != bucket.end() ? found->filed : bucket.emplace_back(Shelf{lineage, {}}).filed;
+}
+
 void SpatialIndex::refile(std::size_t slot, const Region& squares) {
-  const Region before = std::exchange(entries_[slot].squares, squares);
+  Entry& entry = entries_[slot];
+  const Region before = std::exchange(entry.squares, squares);
   if (before == squares) return;
-  for_each_bucket(before, [slot](Bucket& bucket) { std::erase(bucket, slot); });
-  for_each_bucket(squares, [slot](Bucket& bucket) { bucket.push_back(slot); });
+  const Filed filed{slot, entry.instance ? entry.instance->object_index() : ObjectId::none};
+  for_each_bucket(before, [&](Bucket& bucket) {
+    std::erase_if(shelf(bucket, entry.lineage),
+                  [slot](const Filed& other) { return other.slot == slot; });
+  });
+  for_each_bucket(squares, [&](Bucket& bucket) { shelf(bucket, entry.lineage).push_back(filed); });
 }
 
 }  // namespace rt

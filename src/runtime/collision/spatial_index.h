@@ -18,8 +18,9 @@ class SpatialIndex {
  public:
   SpatialIndex() : buckets_(squares_across * squares_across) {}
 
-  /// `slot` is a small number that no other instance in the index has.
-  void add(std::size_t slot, Instance& instance);
+  /// `slot` is a small number that no other instance in the index has. The `lineage` of its type,
+  /// the eldest ancestor, lets a search pass over all that are of no kin to what it seeks.
+  void add(std::size_t slot, Instance& instance, ObjectId lineage);
   void remove(std::size_t slot);
 
   void begin_event() { ++event_; }
@@ -43,16 +44,21 @@ class SpatialIndex {
     return count(squares_under(area)) * tests_a_square;
   }
 
-  /// Calls `visit(Instance&)` once for each active instance whose box touches `area`, in no
+  /// Calls `visit(Instance&)` once for each active instance of the `lineage` (any, for
+  /// `any_object`) whose type `wanted(ObjectId)` accepts and whose box touches `area`, in no
   /// particular order, until it returns false.
-  template <class Visit>
-  void search(const Rect& area, Visit visit) {
+  template <class Wanted, class Visit>
+  void search(const Rect& area, ObjectId lineage, Wanted wanted, Visit visit) {
     ++search_;
     const auto visit_all = [&](const Bucket& bucket) {
-      for (const std::size_t slot : bucket) {
-        Entry& entry = entries_[slot];
-        if (std::exchange(entry.seen_in, search_) == search_) continue;
-        if (touches(entry.box, area) && !visit(*entry.instance)) return false;
+      for (const Shelf& shelf : bucket) {
+        if (lineage != any_object && shelf.lineage != lineage) continue;
+        for (const Filed filed : shelf.filed) {
+          if (!wanted(filed.type)) continue;
+          Entry& entry = entries_[filed.slot];
+          if (std::exchange(entry.seen_in, search_) == search_) continue;
+          if (touches(entry.box, area) && !visit(*entry.instance)) return false;
+        }
       }
       return true;
     };
@@ -63,7 +69,17 @@ class SpatialIndex {
   }
 
  private:
-  using Bucket = std::vector<std::size_t>;
+  struct Filed {
+    std::size_t slot;
+    ObjectId type;
+  };
+  /// What a square holds of one lineage. In a crowd a square holds many kinds of thing, and most
+  /// searches want only one.
+  struct Shelf {
+    ObjectId lineage;
+    std::vector<Filed> filed;
+  };
+  using Bucket = std::vector<Shelf>;
 
   static constexpr double square_size = 32;
   /// The squares repeat beyond this many, so the index covers any room.
@@ -90,6 +106,7 @@ class SpatialIndex {
     Pose pose;
     Region squares;  ///< empty unless it is filed
     bool filed = false;
+    ObjectId lineage = ObjectId::none;
   };
 
   static Region squares_under(const Rect& area);
@@ -99,6 +116,7 @@ class SpatialIndex {
                     static_cast<unsigned>(square.y) % squares_across];
   }
 
+  static std::vector<Filed>& shelf(Bucket& bucket, ObjectId lineage);
   void update(std::size_t slot);
   void refile(std::size_t slot, const Region& squares);
   template <class Action>

@@ -25,6 +25,14 @@ void Population::for_each_family(const Instance& instance, Action action) {
   }
 }
 
+ObjectId Population::lineage_of(ObjectId type) const {
+  for (ObjectId parent = types_[type].parent; parent != ObjectId::none;
+       parent = types_[type].parent) {
+    type = parent;
+  }
+  return type;
+}
+
 Instance& Population::adopt(std::unique_ptr<Instance> made, ObjectId type, Vec2 at) {
   const ObjectInfo& info = types_[type];
   if (!in_event()) hand_out_all();
@@ -41,7 +49,7 @@ Instance& Population::adopt(std::unique_ptr<Instance> made, ObjectId type, Vec2 
     kin.members.push_back(&instance);
     ++kin.active;
   });
-  index_.add(slot, instance);
+  index_.add(slot, instance, lineage_of(type));
 
   const Event event(*this, &instance);
   instance.on_create();

@@ -71,6 +71,8 @@ class Population {
   }
 
   std::size_t take_slot();
+  /// The eldest ancestor.
+  ObjectId lineage_of(ObjectId type) const;
   Family& family_of_declared(ObjectId type);
   template <class Action>
   void for_each_family(const Instance& instance, Action action);
@@ -100,9 +102,10 @@ void Population::search(ObjectId type, const Rect& area, Visit visit) {
     index_.refresh();
   }
   if (indexed && SpatialIndex::search_cost(area) < std::ssize(kin.members)) {
-    index_.search(area, [&](Instance& found) {
-      return (type != any_object && !types_.is_a(found.object_index(), type)) || visit(found);
-    });
+    const auto wanted = [&](ObjectId found) {
+      return type == any_object || types_.is_a(found, type);
+    };
+    index_.search(area, type == any_object ? any_object : lineage_of(type), wanted, visit);
     return;
   }
   for (Instance* member : kin.members) {
