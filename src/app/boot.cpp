@@ -58,9 +58,9 @@ void claim_save_folder() {
           fmt::format("Morvane is already running in {}: close it before you start another.",
                       save_folder_name()));
     case rt::FileLock::State::failed:
-      // Then no copy can lock it, nor most likely write to it.
-      rt::debug_output(fmt::format("The save folder {} cannot be locked: {}.", save_folder_name(),
-                                   lock->failure()));
+      // Then no copy can lock it, nor most likely write to it: the saves are at stake.
+      rt::report_failure(fmt::format("The save folder {} cannot be locked: {}.", save_folder_name(),
+                                     lock->failure()));
       return;
   }
 }
