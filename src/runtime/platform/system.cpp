@@ -86,8 +86,15 @@ bool name_matches(const std::filesystem::path& pattern, const std::filesystem::p
 }
 
 LockAttempt lock_file(const std::filesystem::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, readable_and_writable);
-  if (file < 0) return {.failure = std::generic_category().message(errno)};
+  // Not blocking: a named pipe in the file's place would hold the game up for ever.
+  int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, readable_and_writable);
+  const int unopened = errno;
+  if (file < 0) {
+    // Something in the way that may not be read, or is no file: then the folder itself, which
+    // every copy that can read the folder can lock, stands in.
+    file = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return {.failure = std::generic_category().message(unopened)};
+  }
   int locked = 0;
   do {
     locked = flock(file, LOCK_EX | LOCK_NB);
