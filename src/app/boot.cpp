@@ -34,8 +34,14 @@ struct SaveFolder {
 
 constexpr auto save_folder_lock = "GAMESAVE.lock";
 
-/// What our writers leave in the save folder when they are cut short.
-constexpr const char* written_here[] = {"GAMESAVE*.dat", "sav_*.png", "World *.dat"};
+/// The files that our writers leave temporary files of when they are cut short: the save, its
+/// backup and the copies set aside, each slot's picture and world. Nothing else named like them.
+constexpr const char* written_here[] = {"GAMESAVE.dat",
+                                        "GAMESAVE_backup.dat",
+                                        "GAMESAVE_unreadable.dat",
+                                        "GAMESAVE_unreadable[0-9]*.dat",
+                                        "sav_[0-9]*.png",
+                                        "World [0-9]*.dat"};
 
 std::string save_folder_name() {
   std::error_code unknown;

@@ -12,7 +12,8 @@ class FileLock {
  public:
   enum class State { held, held_elsewhere, failed };
 
-  /// Makes the file if need be, and never waits. A relative name is taken from the storage folder.
+  /// Makes the file if need be, and never waits; locks the folder that holds it instead when the
+  /// file cannot be opened. A relative name is taken from the storage folder.
   explicit FileLock(const std::filesystem::path& name);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

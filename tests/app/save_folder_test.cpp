@@ -68,5 +68,18 @@ TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
   for (const char* name : others) EXPECT_TRUE(rt::file_exists(folder.path() / name)) << name;
 }
 
+TEST_F(SaveFolder, WhatOtherWritersLeftUnderNamesLikeOursIsKept) {
+  const char* ours[] = {"GAMESAVE_unreadable.dat.5.tmp", "GAMESAVE_unreadable12.dat.5.tmp",
+                        "sav_10.png.5.tmp"};
+  const char* others[] = {"GAMESAVE copy.dat.7.tmp", "GAMESAVE_mine.dat.7.tmp", "sav_x.png.5.tmp",
+                          "World map.dat.8.tmp"};
+  for (const char* name : ours) put(name);
+  for (const char* name : others) put(name);
+
+  RunningGame(in_folder()).run_frames(1);
+  for (const char* name : ours) EXPECT_FALSE(rt::file_exists(folder.path() / name)) << name;
+  for (const char* name : others) EXPECT_TRUE(rt::file_exists(folder.path() / name)) << name;
+}
+
 }  // namespace
 }  // namespace mv

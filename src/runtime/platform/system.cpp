@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -42,6 +45,33 @@ void flush_folder_of(const std::filesystem::path& path) {
   if (folder < 0) return;
   fsync(folder);
   close(folder);
+}
+
+/// The handles of the locks held here. A lock lasts while any copy of its handle is open, and a
+/// forked process holds copies of them all: one that a library forks to show a message box would
+/// keep the folder locked after a kill of the game, until the box was closed.
+std::array<std::atomic<int>, 4> lock_handles = {-1, -1, -1, -1};
+
+void close_lock_handles() {
+  for (std::atomic<int>& handle : lock_handles) {
+    if (const int file = handle.load(); file >= 0) close(file);
+  }
+}
+
+void keep_from_forks(int file) {
+  static const bool closed_in_forks = pthread_atfork(nullptr, nullptr, close_lock_handles) == 0;
+  if (!closed_in_forks) return;
+  for (std::atomic<int>& handle : lock_handles) {
+    int free = -1;
+    if (handle.compare_exchange_strong(free, file)) return;
+  }
+}
+
+void forget_lock(int file) {
+  for (std::atomic<int>& handle : lock_handles) {
+    int held = file;
+    if (handle.compare_exchange_strong(held, -1)) return;
+  }
 }
 
 }  // namespace
@@ -86,13 +116,23 @@ bool name_matches(const std::filesystem::path& pattern, const std::filesystem::p
 }
 
 LockAttempt lock_file(const std::filesystem::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, readable_and_writable);
-  if (file < 0) return {.failure = std::generic_category().message(errno)};
+  // Not blocking: a named pipe in the file's place would hold the game up for ever.
+  int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, readable_and_writable);
+  const int unopened = errno;
+  if (file < 0) {
+    // Something in the way that may not be read, or is no file: then the folder itself, which
+    // every copy that can read the folder can lock, stands in.
+    file = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return {.failure = std::generic_category().message(unopened)};
+  }
   int locked = 0;
   do {
     locked = flock(file, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
-  if (locked == 0) return {.handle = file};
+  if (locked == 0) {
+    keep_from_forks(file);
+    return {.handle = file};
+  }
   const int reason = errno;
   close(file);
   if (reason == EWOULDBLOCK) return {.held_elsewhere = true};
@@ -100,7 +140,9 @@ LockAttempt lock_file(const std::filesystem::path& path) {
 }
 
 void unlock_file(int handle) {
-  if (handle >= 0) close(handle);  // which lets go of the lock
+  if (handle < 0) return;
+  forget_lock(handle);
+  close(handle);  // which lets go of the lock
 }
 
 void return_large_blocks() {

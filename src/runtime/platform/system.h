@@ -25,9 +25,9 @@ struct LockAttempt {
   bool held_elsewhere = false;
   std::string failure;  ///< why the file could not be locked, when it is not held elsewhere
 };
-/// Takes an advisory lock on a file, made if need be, without waiting. The system lets go of it
-/// when the handle is closed or the process ends, however it ends. Started programs do not
-/// inherit it.
+/// Takes an advisory lock on a file, made if need be, without waiting; on the folder that holds it
+/// when the file cannot be opened. The system lets go of it when the handle is closed or the
+/// process ends, however it ends. Started programs do not inherit it.
 LockAttempt lock_file(const std::filesystem::path& path);
 void unlock_file(int handle);
 
