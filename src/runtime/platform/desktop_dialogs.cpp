@@ -58,8 +58,13 @@ class DesktopDialogs : public Dialogs {
  public:
   void show_message(std::string_view text) override {
     const std::string lines = with_line_breaks(text);
+    // SDL's own box over a window draws with the display's core fonts, which a display may lack;
+    // it then tries nothing else.
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, game_title(), lines.c_str(),
-                                 SDL_GL_GetCurrentWindow()) != 0) {
+                                 SDL_GL_GetCurrentWindow()) == 0) {
+      return;
+    }
+    if (!wait_for(zenity({"--info", "--no-markup", option("--text", lines)}))) {
       report_failure(lines);  // the player must still be told
     }
   }
