@@ -36,12 +36,13 @@ TEST(FileLock, IsLetGoWhenItsOwnerDiesThoughAForkOfItLivesOn) {
   ASSERT_GE(owner, 0);
   if (owner == 0) {
     const FileLock lock(name);
-    const pid_t copy = fork();
-    if (copy == 0) {
+    if (fork() == 0) {
+      // Said from the copy itself, which by then has done what a fork does to the lock.
+      const pid_t copy = getpid();
+      if (write(forked[1], &copy, sizeof copy) != sizeof copy) _exit(1);
       pause();
       _exit(0);
     }
-    if (write(forked[1], &copy, sizeof copy) != sizeof copy) _exit(1);
     pause();
     _exit(0);
   }
