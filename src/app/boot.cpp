@@ -36,12 +36,14 @@ constexpr auto save_folder_lock = "GAMESAVE.lock";
 
 /// The files that our writers leave temporary files of when they are cut short: the save, its
 /// backup and the copies set aside, each slot's picture and world. Nothing else named like them.
-constexpr const char* written_here[] = {"GAMESAVE.dat",
-                                        "GAMESAVE_backup.dat",
-                                        "GAMESAVE_unreadable.dat",
-                                        "GAMESAVE_unreadable[0-9]*.dat",
-                                        "sav_[0-9]*.png",
-                                        "World [0-9]*.dat"};
+constexpr const char* written_here[] = {
+    save_file_name,
+    backup_file_name,
+    "GAMESAVE_unreadable.dat",
+    "GAMESAVE_unreadable[0-9]*.dat",
+    "sav_[0-9]*.png",
+    "World [0-9]*.dat",
+};
 
 std::string save_folder_name() {
   std::error_code unknown;

@@ -39,9 +39,14 @@ std::string temporary_name(const std::filesystem::path& path) {
   return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
 }
 
+/// The folder that holds `path`, opened for reading, or -1.
+int open_folder_of(const std::filesystem::path& path) {
+  return open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 /// Makes a rename last. Not every file system can, and the file is whole either way.
 void flush_folder_of(const std::filesystem::path& path) {
-  const int folder = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = open_folder_of(path);
   if (folder < 0) return;
   fsync(folder);
   close(folder);
@@ -50,11 +55,12 @@ void flush_folder_of(const std::filesystem::path& path) {
 /// The handles of the locks held here. A lock lasts while any copy of its handle is open, and a
 /// forked process holds copies of them all: one that a library forks to show a message box would
 /// keep the folder locked after a kill of the game, until the box was closed.
-std::array<std::atomic<int>, 4> lock_handles = {-1, -1, -1, -1};
+constexpr int no_lock = -1;
+std::array<std::atomic<int>, 4> lock_handles = {no_lock, no_lock, no_lock, no_lock};
 
 void close_lock_handles() {
   for (std::atomic<int>& handle : lock_handles) {
-    if (const int file = handle.load(); file >= 0) close(file);
+    if (const int file = handle.load(); file != no_lock) close(file);
   }
 }
 
@@ -62,7 +68,7 @@ void keep_from_forks(int file) {
   static const bool closed_in_forks = pthread_atfork(nullptr, nullptr, close_lock_handles) == 0;
   if (!closed_in_forks) return;
   for (std::atomic<int>& handle : lock_handles) {
-    int free = -1;
+    int free = no_lock;
     if (handle.compare_exchange_strong(free, file)) return;
   }
 }
@@ -70,7 +76,7 @@ void keep_from_forks(int file) {
 void forget_lock(int file) {
   for (std::atomic<int>& handle : lock_handles) {
     int held = file;
-    if (handle.compare_exchange_strong(held, -1)) return;
+    if (handle.compare_exchange_strong(held, no_lock)) return;
   }
 }
 
@@ -122,7 +128,7 @@ LockAttempt lock_file(const std::filesystem::path& path) {
   if (file < 0) {
     // Something in the way that may not be read, or is no file: then the folder itself, which
     // every copy that can read the folder can lock, stands in.
-    file = open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    file = open_folder_of(path);
     if (file < 0) return {.failure = std::generic_category().message(unopened)};
   }
   int locked = 0;
