@@ -3,13 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "bake/files.h"
 #include "bake/numbering.h"
+#include "bake/parallel.h"
 #include "bake/sound/render_effect.h"
 #include "bake/sound/render_music.h"
 
@@ -64,18 +62,6 @@ Json render(const NumberedAsset& sound, const SoundSources& sources, const fs::p
           {"kind", sound.kind},
           {"file", file},
           {"seconds", workshop.seconds_of(path, sound.line)}};
-}
-
-/// Calls `job` with 0 to `count` - 1 on all cores, and passes on what it throws.
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-  for (auto& worker : workers) {
-    worker = std::async(std::launch::async, [&] {
-      for (std::size_t index = next++; index < count; index = next++) job(index);
-    });
-  }
-  for (auto& worker : workers) worker.get();
 }
 
 }  // namespace
