@@ -2,6 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
+find_package(X11 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(fmt REQUIRED)

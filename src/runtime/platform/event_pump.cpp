@@ -4,6 +4,7 @@
 
 #include "runtime/graphics/graphics.h"
 #include "runtime/platform/sdl_names.h"
+#include "runtime/platform/window_size.h"
 
 namespace rt::platform {
 namespace {
@@ -43,28 +44,23 @@ std::optional<Event> translate_mouse_button(const SDL_MouseButtonEvent& event) {
   }
 }
 
-std::optional<Event> translate_window(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusEvent{true};
-    case SDL_WINDOWEVENT_FOCUS_LOST: return FocusEvent{false};
-    default: return std::nullopt;
-  }
-}
-
 Vec2 point(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
 }  // namespace
 
 std::vector<Event> EventPump::poll() {
   std::vector<Event> events;
+  SDL_PumpEvents();
+  window_size_ = window_size_of(window_);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) pad_in_use_.reset();
+    if (event.type == SDL_MOUSEBUTTONDOWN) take_focus();
     if (const std::optional<Event> ours = translate(event)) events.push_back(*ours);
   }
   for (const Event& event : events) {
     if (const auto* focus = std::get_if<FocusEvent>(&event)) focused_ = focus->focused;
   }
-  const bool focused = (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  const bool focused = has_focus();
   if (focused_ != focused) {
     events.push_back(FocusEvent{focused});
     focused_ = focused;
@@ -77,6 +73,42 @@ void EventPump::rumble(const Rumble& rumble) {
   const auto strength = [](double share) { return static_cast<Uint16>(share * SDL_MAX_UINT16); };
   SDL_GameControllerRumble(pads_[*pad_in_use_].get(), strength(rumble.heavy),
                            strength(rumble.light), rumble.milliseconds);
+}
+
+bool EventPump::has_focus() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void EventPump::take_focus() {
+  // Without a window manager nothing gives the keyboard back to a window once another has had it,
+  // and the game would wait behind its cover for good. A click on the window is the player's word.
+  if (!has_focus()) SDL_SetWindowInputFocus(window_);
+}
+
+void EventPump::keep_smallest_size() {
+  // The smallest size is only a wish to the window manager, and without one anything goes.
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  int width = 0;
+  int height = 0;
+  int least_width = 0;
+  int least_height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GetWindowMinimumSize(window_, &least_width, &least_height);
+  if (width < least_width || height < least_height) {
+    SDL_SetWindowSize(window_, std::max(width, least_width), std::max(height, least_height));
+  }
+}
+
+std::optional<Event> EventPump::translate_window(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusEvent{true};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return FocusEvent{false};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      keep_smallest_size();
+      window_size_ = window_size_of(window_);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
 }
 
 std::optional<Event> EventPump::translate(const SDL_Event& event) {
@@ -110,7 +142,7 @@ std::optional<Event> EventPump::translate_finger(const SDL_TouchFingerEvent& eve
           : first_slot(fingers_, [&event](const auto& finger) { return finger == event.fingerId; });
   if (!pointer) return std::nullopt;
 
-  TouchEvent touch{*pointer, in_frame(Vec2{event.x, event.y} * window_size())};
+  TouchEvent touch{*pointer, in_frame(Vec2{event.x, event.y} * window_size_)};
   if (event.type == SDL_FINGERDOWN) {
     fingers_[*pointer] = event.fingerId;
   } else if (event.type == SDL_FINGERUP) {
@@ -167,15 +199,8 @@ std::optional<int> EventPump::pad_number(SDL_JoystickID joystick) const {
   });
 }
 
-Vec2 EventPump::window_size() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  return point(width, height);
-}
-
 Vec2 EventPump::in_frame(Vec2 in_window) const {
-  const Rect shown = letterbox(frame_size_, window_size());
+  const Rect shown = letterbox(frame_size_, window_size_);
   return (in_window - shown.corner()) * frame_size_ / shown.size();
 }
 

@@ -29,7 +29,12 @@ class EventPump {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
   };
 
+  bool has_focus() const;
+  void take_focus();
+  void keep_smallest_size();
+
   std::optional<Event> translate(const SDL_Event& event);
+  std::optional<Event> translate_window(const SDL_WindowEvent& event);
   std::optional<Event> translate_finger(const SDL_TouchFingerEvent& event);
   std::optional<Event> translate_pad_button(const SDL_ControllerButtonEvent& event);
   std::optional<Event> translate_pad_axis(const SDL_ControllerAxisEvent& event);
@@ -37,11 +42,11 @@ class EventPump {
   std::optional<Event> unplug_pad(SDL_JoystickID joystick);
 
   std::optional<int> pad_number(SDL_JoystickID joystick) const;
-  Vec2 window_size() const;
   Vec2 in_frame(Vec2 in_window) const;
 
   SDL_Window* window_;
   Vec2 frame_size_;
+  Vec2 window_size_;  ///< as the display has it, read once a poll
   std::array<std::unique_ptr<SDL_GameController, ClosePad>, Input::pad_count> pads_;
   std::array<std::optional<SDL_FingerID>, Input::pointer_count> fingers_;
   std::optional<int> pad_in_use_;

@@ -4,23 +4,32 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "runtime/image.h"
 #include "runtime/platform/event_pump.h"
 #include "runtime/platform/system.h"
+#include "runtime/platform/window_size.h"
 #include "runtime/startup_error.h"
 
 namespace rt {
 namespace {
 
+/// The display's room for windows, less its panels and docks.
+std::optional<SDL_Rect> usable_area() {
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return std::nullopt;
+  return room;
+}
+
 /// The wanted size, or the largest of its shape that the desktop has room for; but not made
 /// smaller than the game takes, even on a desktop with less room.
 WindowSize fitted_to_desktop(WindowSize wanted) {
-  SDL_Rect room{};
-  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return wanted;
-  const double share = std::min({1.0, static_cast<double>(room.w) / wanted.width,
-                                 static_cast<double>(room.h) / wanted.height});
+  const std::optional<SDL_Rect> room = usable_area();
+  if (!room) return wanted;
+  const double share = std::min({1.0, static_cast<double>(room->w) / wanted.width,
+                                 static_cast<double>(room->h) / wanted.height});
   const auto side = [share](int wanted_side, int smallest) {
     return std::max(static_cast<int>(wanted_side * share), std::min(wanted_side, smallest));
   };
@@ -32,6 +41,14 @@ WindowSize choose_size(const RuntimeOptions& options) {
   return options.video == VideoBackend::window ? fitted_to_desktop(wanted) : wanted;
 }
 
+/// The top left corner of a window of that size in the middle of the usable area, where no panel
+/// covers it.
+SDL_Point centred_on_desktop(WindowSize size) {
+  const std::optional<SDL_Rect> room = usable_area();
+  if (!room) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  return {room->x + (room->w - size.width) / 2, room->y + (room->h - size.height) / 2};
+}
+
 SDL_Window* open_window(const RuntimeOptions& options, WindowSize size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,12 +58,14 @@ SDL_Window* open_window(const RuntimeOptions& options, WindowSize size) {
     SDL_GL_SetAttribute(channel, 8);
   }
   Uint32 flags = SDL_WINDOW_OPENGL;
+  SDL_Point corner{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
   if (options.video == VideoBackend::window) {
     flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    corner = centred_on_desktop(size);
   }
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          size.width, size.height, flags);
+  return SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, size.width, size.height,
+                          flags);
 }
 
 void show_icon(SDL_Window* window, const std::filesystem::path& file) {
@@ -125,12 +144,7 @@ void Window::attach_to_display() {
   if (synchronised_ && mode.refresh_rate > 0) display_rate_ = mode.refresh_rate;
 }
 
-Vec2 Window::drawable_size() const {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
-}
+Vec2 Window::drawable_size() const { return platform::drawable_size_of(window_.get()); }
 
 std::vector<Event> Window::poll() { return pump_ ? pump_->poll() : std::vector<Event>{}; }
 
