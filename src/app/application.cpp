@@ -19,7 +19,7 @@ Application::Application(const rt::RuntimeOptions& options, bool stay_in_editor)
 
   // The dungeon's room is added by the start-up.
   rt::world().add_room(startup_room());
-  rt::world().add_room(editor_room(stay_in_editor));
+  rt::world().add_room(Level_Editor(stay_in_editor));
   rt::world().add_room(title_room());
   rt::world().goto_next_room();
 }
