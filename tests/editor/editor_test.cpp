@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/display.h"
 #include "editor/editor_controller.h"
 #include "runtime/files.h"
@@ -87,6 +89,18 @@ TEST_F(Editor, PaintsEachPickOnItsLayer) {
   game.tap(Key::f1);
   EXPECT_EQ(rt::world().room().name, "title");
   EXPECT_EQ(dungeon().tiles, empty_level_grid());
+}
+
+TEST_F(Editor, APlacedStartIsTheRoomsOnlyOne) {
+  GridArray level = create_array_grid(3, 1);
+  level[Layer::creature](0, 0) = level[Layer::creature](2, 0) = code_of(Obj::player);
+  write_level_file(grid_array_write_buffer(level, writer_stamp), "two starts.CLEAN");
+  command(Key::o, {"two starts.CLEAN"});
+  pick_object(Obj::player);
+  click_cell({5, 4});
+  EXPECT_EQ(std::ranges::count(draft().cropped()[Layer::creature].cells(), code_of(Obj::player)),
+            1);
+  EXPECT_EQ(draft().at(Layer::creature, {5, 4}), code_of(Obj::player));
 }
 
 TEST_F(Editor, PansPastTheRoomButPaintsOnlyInside) {
