@@ -321,7 +321,7 @@ TEST_F(Spells, PossessionHomesAndWinsOverAnyoneButThePlayer) {
 
 TEST_F(Spells, DissolvingOpensOneCellInAnyDirectionButNeverTheOuterRing) {
   for (const Side side : sides) {
-    const Cell wall = cell_at(middle) + side_steps[side] + side_steps[side];
+    const Cell wall = cell_at(middle) + cardinal_direction[side] + cardinal_direction[side];
     build_wall({wall.x, wall.y, wall.x, wall.y});
     cast(hero, Obj::dissolve_bolt, 90 * static_cast<int>(side));
     ASSERT_TRUE(runs_out<dissolve_bolt>(15));

@@ -23,7 +23,7 @@ void Iterate_Dijkstra_Map(Grid<int>& grid) {
       int& distance = grid[cell];
       if (distance <= 1) continue;
       int lowest = distance;
-      for (const Cell step : side_steps) {
+      for (const Cell step : cardinal_direction) {
         lowest = std::min(lowest, safe_grid_get_alt(grid, cell + step, distance));
       }
       if (distance <= lowest + 1) continue;

@@ -192,7 +192,7 @@ GridArray Hallway(const RoomOrder& order) {
   constexpr int shortest = 5;
   constexpr int longest = 8;
   const int length = order.random.whole(shortest, longest);
-  const bool level = side_steps[order.entered_from].y == 0;
+  const bool level = cardinal_direction[order.entered_from].y == 0;
   return paved_room(level ? length : 1, level ? 1 : length, order.look.default_ground);
 }
 
