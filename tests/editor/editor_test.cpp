@@ -108,6 +108,12 @@ TEST_F(Editor, PansPastTheRoomButPaintsOnlyInside) {
   pick_tile(Tile::brick);
   point_at({190, 5});
   EXPECT_EQ(rt::world().view().position, (Vec2{6, -3}));
+  // The pointer was last seen at the edge, on its way to another window.
+  game.send(rt::FocusEvent{false});
+  game.run_frames(10);
+  EXPECT_EQ(rt::world().view().position, (Vec2{6, -3}));
+  game.send(rt::FocusEvent{true});
+  EXPECT_EQ(rt::world().view().position, (Vec2{12, -6}));
 
   rt::world().view().position = corner_of({57, -3});
   click_cell({63, 0});
