@@ -308,6 +308,19 @@ TEST_F(Spells, ShockLeapsToEnemiesInSightOfItsVictim) {
   EXPECT_EQ(lost(hidden), 0);
 }
 
+TEST_F(Spells, ShockLeapsFromNoCasterThatItCrossesOnItsWayOut) {
+  entity& caster = foe({-40, 0});
+  const entity& ally = foe({-80, 0});
+  caster.can_shoot = true;
+  use_slot(caster, 270, Spr::Book_Of_Lightning_spr);
+  ASSERT_TRUE(rt::any_of<shock_bolt>());
+  for (int frames = 0; frames < 20; ++frames) {
+    frame();
+    ASSERT_EQ(rt::count_of<arc_shock>(), 0) << "after " << frames << " frames";
+  }
+  EXPECT_EQ(lost(ally), 0);
+}
+
 TEST_F(Spells, PossessionHomesAndWinsOverAnyoneButThePlayer) {
   entity& victim = foe({30, 40});
   cast(hero, Obj::possession_bolt).mtarget = victim;
