@@ -277,6 +277,9 @@ TEST_F(Spells, FireIgnitesAndConfusionAndButterfliesDoNoHarm) {
 TEST_F(Spells, HostileBoltsBounceApartAndMayThenHurtFriends) {
   const Handle<magic_bolt_basic> mine = cast(hero, Obj::magic_bolt);
   const Handle<magic_bolt_basic> theirs = cast(foe({60, 0}), Obj::magic_bolt, 180);
+  ASSERT_TRUE(run_until([&] { return mine->faction.is_named(); }, 10));
+  EXPECT_FALSE(rt::place_meeting(*mine, mine->position(), Obj::magic_bolt_basic))
+      << "it backs out the way it came";
   run_ticks(10);
   ASSERT_TRUE(mine && theirs);
   EXPECT_TRUE(mine->faction.is_named());
