@@ -277,6 +277,9 @@ TEST_F(Spells, FireIgnitesAndConfusionAndButterfliesDoNoHarm) {
 TEST_F(Spells, HostileBoltsBounceApartAndMayThenHurtFriends) {
   const Handle<magic_bolt_basic> mine = cast(hero, Obj::magic_bolt);
   const Handle<magic_bolt_basic> theirs = cast(foe({60, 0}), Obj::magic_bolt, 180);
+  ASSERT_TRUE(run_until([&] { return mine->faction.is_named(); }, 10));
+  EXPECT_FALSE(rt::place_meeting(*mine, mine->position(), Obj::magic_bolt_basic))
+      << "it backs out the way it came";
   run_ticks(10);
   ASSERT_TRUE(mine && theirs);
   EXPECT_TRUE(mine->faction.is_named());
@@ -306,6 +309,19 @@ TEST_F(Spells, ShockLeapsToEnemiesInSightOfItsVictim) {
   EXPECT_EQ(lost(first), 15);
   EXPECT_EQ(lost(in_sight), 15);
   EXPECT_EQ(lost(hidden), 0);
+}
+
+TEST_F(Spells, ShockLeapsFromNoCasterThatItCrossesOnItsWayOut) {
+  entity& caster = foe({-40, 0});
+  const entity& ally = foe({-80, 0});
+  caster.can_shoot = true;
+  use_slot(caster, 270, Spr::Book_Of_Lightning_spr);
+  ASSERT_TRUE(rt::any_of<shock_bolt>());
+  for (int frames = 0; frames < 20; ++frames) {
+    frame();
+    ASSERT_EQ(rt::count_of<arc_shock>(), 0) << "after " << frames << " frames";
+  }
+  EXPECT_EQ(lost(ally), 0);
 }
 
 TEST_F(Spells, PossessionHomesAndWinsOverAnyoneButThePlayer) {

@@ -200,6 +200,13 @@ TEST_F(Saves, ACharacterStoredOnTheBrinkOfMadnessCanPlayOnAfterARestart) {
 
   floor_changer().restart_room();
   game.finish_loading();
+  EXPECT_LT(game.hero().Estat[Stat::sanity], 1)
+      << "only a restart that madness brought steadies the mind";
+
+  game.hero().Estat[Stat::sanity] = -1;
+  game.run_frames(1);
+  floor_changer().restart_room();
+  game.finish_loading();
   EXPECT_NEAR(game.hero().Estat[Stat::sanity], 25, 1);
 }
 

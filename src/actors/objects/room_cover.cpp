@@ -59,13 +59,18 @@ Region RoomCover::room() const {
 
 bool RoomCover::holds_player() const {
   const rt::Instance* hero = rt::first_of(Obj::player);
-  return hero != nullptr && inside.contains(hero->position());
+  return hero != nullptr && box().contains(hero->position());
 }
 
 void RoomCover::survey() {
-  const auto [x1, y1, x2, y2] = room();
-  inside = Rect::between(corner_of({x1, y1}), corner_of({x2 + 1, y2 + 1}));
-  move_to(inside.centre());
+  const Region cells = room();
+  const Vec2 first = corner_of(cells.corner());
+  const Vec2 beyond = corner_of({cells.x2 + 1, cells.y2 + 1});
+  x1 = first.x;
+  y1 = first.y;
+  x2 = beyond.x;
+  y2 = beyond.y;
+  move_to(box().centre());
 }
 
 void hidden_room_controller::on_alarm(int slot) {
