@@ -298,16 +298,18 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   ASSERT_TRUE(bytes(backup_file_name) == before_last);  // not printed: it is long
   const std::string last = bytes(), backup = bytes(backup_file_name);
 
+  constexpr auto second_behind = "One character comes from the backup, one save behind: slot 2.";
   const struct {
     const char* damage;
     std::string file;
     int first_floor, second_floor;
-    const char* told;
+    const char* told;  // the backup's copy of the first is the file's, where its checksum is whole
   } cases[] = {
-      {"in the first character", misspelt(last, 1), 2, 2, "One character comes from the backup."},
-      {"in the second character", misspelt(last, 2), 2, 1, "One character comes from the backup."},
-      {"in the heading", "MAP1 0" + last.substr(6), 2, 2, "could not be read"},
-      {"cut short", last.substr(0, last.size() / 2), 2, 1, "2 characters come from the backup."},
+      {"in the first character", misspelt(last, 1), 2, 2, nullptr},
+      {"in the second character", misspelt(last, 2), 2, 1, second_behind},
+      {"in the heading", "MAP1 0" + last.substr(6), 2, 2, nullptr},
+      {"cut short in the first", last.substr(0, last.size() / 2), 2, 1,
+       "2 characters come from the backup, one save behind: slots 1 and 2."},
   };
   for (const auto& damaged : cases) {
     for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
@@ -319,7 +321,9 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       boot();
       EXPECT_EQ(floor_of(1), damaged.first_floor) << damaged.damage;
       EXPECT_EQ(floor_of(2), damaged.second_floor) << damaged.damage;
-      EXPECT_TRUE(told("could not be read") && told(damaged.told)) << damaged.damage;
+      EXPECT_TRUE(told("could not be read")) << damaged.damage;
+      EXPECT_EQ(told("from the backup"), damaged.told != nullptr) << damaged.damage;
+      EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
       EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
     }
   }
@@ -502,7 +506,8 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
     gone.lose();
 
     boot();
-    EXPECT_TRUE(told("The save file is missing.") && told("2 characters come from the backup."))
+    EXPECT_TRUE(told("The save file is missing.") &&
+                told("2 characters come from the backup, one save behind: slots 1 and 2."))
         << gone.loss;
     go_down(2);
     boot();
