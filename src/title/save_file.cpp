@@ -95,7 +95,10 @@ void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
   if (record && !left.contains(slot_key(slot))) left[slot_key(slot)] = std::move(*record);
   if (left.contains(slot_check_key(slot))) return;
   for (rt::FoundEntry& found : rt::find_map_entries(bytes, slot_check_key(slot))) {
-    if (found.value.is_number()) return void(left[slot_check_key(slot)] = found.value);
+    if (found.value.is_number()) {
+      left[slot_check_key(slot)] = std::move(found.value);
+      return;
+    }
   }
 }
 
