@@ -88,8 +88,8 @@ StoredMap stored_map(std::string bytes);
 /// The bytes of such a file. Decoding is safe on any bytes.
 std::string encode_map_file(const Map& map);
 std::optional<Map> decode_map_file(std::string_view bytes);
-/// The map of a file that fails its check, when what is left of its text still reads as one.
-std::optional<Map> decode_damaged_map_file(std::string_view bytes);
+/// The text of a map in a file that fails its check: all that follows its first line.
+std::string_view damaged_map_text(std::string_view bytes);
 /// The checksum of a map file, for those who guard parts of one as well.
 std::uint32_t checksum(std::string_view bytes);
 

@@ -1,8 +1,12 @@
 #include "title/save_file.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <vector>
 
 #include "core/progress.h"
 #include "core/settings.h"
@@ -42,16 +46,16 @@ Trust trust(const rt::Map* top, bool whole, int slot) {
   return whole || vouched ? Trust::checked : Trust::unchecked;
 }
 
-/// Takes each character that `other` holds at least as good a copy of as `top` does. Gives how
-/// many of `top`'s own are kept.
-int take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
-                bool other_whole) {
-  int kept = 0;
+/// Takes each character that `other` holds at least as good a copy of as `top` does. Gives the
+/// slots whose copies in `top` are kept.
+std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                             bool other_whole) {
+  std::vector<int> kept;
   for (int slot = 1; slot <= save_slots; ++slot) {
     const Trust own = trust(&top, top_whole, slot);
     const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
     if (theirs == Trust::none || theirs < own) {
-      kept += own != Trust::none;
+      if (own != Trust::none) kept.push_back(slot);
       continue;
     }
     for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
@@ -72,9 +76,91 @@ bool holds_characters(const rt::Map& top) {
   return false;
 }
 
-/// What is left of the characters in a file that failed its check.
+/// Puts in the best copy of a slot that can be found in a damaged file: one that its own checksum
+/// vouches for, else the one read in place, else one that still reads as a record. Where its text
+/// is lost, the checksum it had is kept, to tell whether the backup holds the same.
+void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
+  if (trust(&left, false, slot) == Trust::checked) return;
+  std::optional<rt::Value> record;
+  for (rt::FoundEntry& found : rt::find_map_entries(bytes, slot_key(slot), slot_check_key(slot))) {
+    if (!found.value.is_text()) continue;
+    const rt::Value check = rt::checksum(found.value.text());
+    if (found.then == check) {
+      left[slot_key(slot)] = std::move(found.value);
+      left[slot_check_key(slot)] = check;
+      return;
+    }
+    if (!record && record_from_text(found.value.text())) record = std::move(found.value);
+  }
+  if (record && !left.contains(slot_key(slot))) left[slot_key(slot)] = std::move(*record);
+  if (left.contains(slot_check_key(slot))) return;
+  for (rt::FoundEntry& found : rt::find_map_entries(bytes, slot_check_key(slot))) {
+    if (found.value.is_number()) {
+      left[slot_check_key(slot)] = std::move(found.value);
+      return;
+    }
+  }
+}
+
+/// What is left of the settings, the points and the characters in a file that failed its check:
+/// what reads in place, and each character that reads whole anywhere in it. Nothing when nothing
+/// can be read at all.
 std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged) {
-  return rt::decode_damaged_map_file(damaged.bytes);
+  rt::Map left = rt::map_entries_in_place(rt::damaged_map_text(damaged.bytes));
+  for (int slot = 1; slot <= save_slots; ++slot) salvage_slot(left, damaged.bytes, slot);
+  if (!left.contains(points_key)) {
+    // The last entry of the file: what comes before it under that name is nested in a character.
+    const std::vector<rt::FoundEntry> points = rt::find_map_entries(damaged.bytes, points_key);
+    const auto last =
+        std::ranges::find_if(points | std::views::reverse,
+                             [](const rt::FoundEntry& found) { return found.value.is_number(); });
+    if (last != points.rend()) left[points_key] = last->value;
+  }
+  if (left.empty()) return std::nullopt;
+  return left;
+}
+
+/// The slots of `kept` whose copies may be older than those in the damaged file: those that it
+/// neither holds as they are nor vouches for by its checksums.
+std::vector<int> behind(const rt::Map& top, std::vector<int> kept,
+                        const std::optional<rt::Map>& damaged) {
+  std::erase_if(kept, [&](int slot) {
+    const rt::Value& text = rt::lookup(top, slot_key(slot));
+    return damaged && text.is_text() &&
+           (rt::lookup(*damaged, slot_key(slot)) == text ||
+            rt::lookup(*damaged, slot_check_key(slot)) == rt::Value(rt::checksum(text.text())));
+  });
+  return kept;
+}
+
+/// "1", "1 and 3", "1 to 4, 6 and 8".
+std::string slot_list(const std::vector<int>& slots) {
+  std::vector<std::string> runs;
+  for (std::size_t first = 0, last = 0; first < slots.size(); first = last + 1) {
+    last = first;
+    while (last + 1 < slots.size() && slots[last + 1] == slots[last] + 1) ++last;
+    constexpr std::size_t shortest_range = 2;  // three slots or more
+    if (last - first >= shortest_range) {
+      runs.push_back(fmt::format("{} to {}", slots[first], slots[last]));
+    } else {
+      for (std::size_t at = first; at <= last; ++at) runs.push_back(fmt::format("{}", slots[at]));
+    }
+  }
+  if (runs.size() == 1) return runs.front();
+  const std::string last = runs.back();
+  runs.pop_back();
+  return fmt::format("{} and {}", fmt::join(runs, ", "), last);
+}
+
+void tell_behind(const std::vector<int>& slots) {
+  if (slots.empty()) return;
+  const bool one = slots.size() == 1;
+  // The slot, since a name may be too long for the log, and the title lists them in slot order.
+  pop_message(
+      fmt::format("{} from the backup, one save behind: slot{} {}.",
+                  one ? "One character comes" : fmt::format("{} characters come", slots.size()),
+                  one ? "" : "s", slot_list(slots)),
+      warning);
 }
 
 void tell_refused(std::string_view reason, std::string_view which) {
@@ -206,21 +292,18 @@ std::optional<int> slot_for(const rt::Map& record) {
 }  // namespace
 
 void Load_Game() {
-  const int restored = read_save(rt::load_map(save_file_name), rt::load_map(backup_file_name));
+  const std::vector<int> behind =
+      read_save(rt::load_map(save_file_name), rt::load_map(backup_file_name));
   clear_the_way(save_file().in_the_way, save_file_name);
   if (save_file().backup_in_the_way) pop_message("The backup could not be read.", warning);
   clear_the_way(save_file().backup_in_the_way, backup_file_name);
-  if (restored > 0) {
-    pop_message(restored == 1 ? "One character comes from the backup."
-                              : fmt::format("{} characters come from the backup.", restored),
-                warning);
-  }
+  tell_behind(behind);
 
   Load_Settings();
   load_number(points_key, progress().Saldor);
 }
 
-int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
+std::vector<int> read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   using Status = rt::StoredMap::Status;
   save_file() = {.GAMESAVE = file.map};
   SaveFile& save = save_file();
@@ -238,28 +321,32 @@ int read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   if (backup.status == Status::refused) {  // it may hold the only good copy
     refuse(backup.reason, "backup");
   }
-  if (!damaged && !gone) return 0;
+  if (!damaged && !gone) return {};
 
   // A whole backup vouches for the settings and the points; without one, what is left of either
   // file is nearer to them than the defaults.
   const bool backup_whole = backup.status == Status::loaded;
-  std::optional<rt::Map> left = damaged ? what_is_left(file) : std::nullopt;
-  if (!left) left = what_is_left(backup);
+  const std::optional<rt::Map> file_left = damaged ? what_is_left(file) : std::nullopt;
+  const std::optional<rt::Map> backup_left =
+      backup.status == Status::unreadable ? what_is_left(backup) : std::nullopt;
   if (backup_whole) {
     save.GAMESAVE = backup.map;
-  } else if (left) {
-    save.GAMESAVE = *left;
+  } else {
+    for (const std::optional<rt::Map>* left : {&backup_left, &file_left}) {  // the newer last
+      if (!*left) continue;
+      for (const auto& [key, value] : **left) save.GAMESAVE[key] = value;
+    }
     for (int slot = 1; slot <= save_slots; ++slot) {
       save.GAMESAVE.erase(slot_key(slot));
       save.GAMESAVE.erase(slot_check_key(slot));
     }
   }
   if (backup.status == Status::unreadable) {
-    take_copies(save.GAMESAVE, false, what_is_left(backup), false);
+    take_copies(save.GAMESAVE, false, backup_left, false);
     if (!backup.bytes.empty()) save.backup_in_the_way = backup.bytes;  // else it is moved
   }
-  return take_copies(save.GAMESAVE, backup_whole, damaged ? what_is_left(file) : std::nullopt,
-                     false);
+  return behind(save.GAMESAVE, take_copies(save.GAMESAVE, backup_whole, file_left, false),
+                file_left);
 }
 
 void Load_Settings() {
