@@ -160,6 +160,27 @@ TEST(DistanceMap, CountsSideStepsFromTheNearestZero) {
   EXPECT_EQ(mask, distances);
 }
 
+// A cell below 0 is read by its magnitude, so it climbs to 0 and then serves as a source itself.
+TEST(DistanceMap, CellsBelowZeroClimbToSourcesAndPullTheirNeighboursDown) {
+  struct Case {
+    std::vector<int> row, relaxed;
+  };
+  const Case cases[] = {
+      {{-3, 9, 9, 9, 9}, {0, 0, 0, 1, 2}},
+      {{0, -2}, {0, 0}},
+      {{1, -1, 7}, {0, 0, 1}},
+      {{9, 0, 9, 9}, {1, 0, 1, 2}},
+  };
+  for (const Case& test : cases) {
+    Grid<int> line(static_cast<int>(test.row.size()), 1);
+    for (int x = 0; x < line.width(); ++x) line(x, 0) = test.row[x];
+    Iterate_Dijkstra_Map(line);
+    std::vector<int> relaxed;
+    for (int x = 0; x < line.width(); ++x) relaxed.push_back(line(x, 0));
+    EXPECT_EQ(relaxed, test.relaxed) << testing::PrintToString(test.row);
+  }
+}
+
 TEST(RoomTemplates, KeepToTheirSizesAndContents) {
   struct Case {
     RoomTemplate make;
