@@ -11,6 +11,7 @@
 #include "editor/level_file.h"
 #include "floorgen/generator.h"
 #include "floorgen/level_queries.h"
+#include "floorgen/older_shapes.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 
@@ -218,6 +219,15 @@ TEST(RoomTemplates, KeepToTheirSizesAndContents) {
     EXPECT_EQ(std::pair(*counts.begin(), *counts.rbegin()), std::pair(c.least, c.most));
   }
   EXPECT_EQ(Hallway({Side::up, look, random})[Layer::ground].width(), 1);
+}
+
+TEST(RoomTemplates, TheStandardProfileNamesItsShapesAndPacksAFloor) {
+  const RoomProfile profile = room_profile(rp_standard());
+  std::vector<ShapeMaker> shapes;
+  for (const RoomProfile::Row& row : profile.rows) shapes.push_back(row.make);
+  EXPECT_THAT(shapes, ElementsAre(rs_big_room, rs_triangle, rs_circle, rs_small_room));
+  rt::Random random;
+  EXPECT_GT(pack_rooms(profile, random).size(), 10u);
 }
 
 }  // namespace
