@@ -47,6 +47,10 @@ void flame::on_create() {
   image_angle = upright;
 }
 
+void flame::on_destroy() {
+  if (auto* bearer = dynamic_cast<flame_bearer*>(M.get_even_inactive())) bearer->S.reset();
+}
+
 void flame::on_end_step() {
   constexpr Vec2 overhead{0, -3};
   if (!M) return destroy();

@@ -91,17 +91,26 @@ TEST_F(Weapons, ASwingRecoilsFromAWallAndPicksThingsUp) {
   EXPECT_LT(hero.x, middle.x - 4);
 }
 
-TEST_F(Weapons, AnArrowCarriesItsBowsDamageAndCostsOneFromTheQuiver) {
+TEST_F(Weapons, AnArrowTakesTheBowsOwnerAloneAndCostsOneFromTheQuiver) {
   use(bow);
   EXPECT_FALSE(rt::any_of<bow_basic>());
   EXPECT_EQ(hero.Dalarm[ActorAlarm::weapon_ready], 4);
 
-  const entity& target = foe({50, 0});
+  // Strength, the streak and a cutpurse hand are for swings: the arrow is the arrow's own.
+  entity& target = foe({50, 0});
+  target.Estat[Stat::gold] = 50;
   hold(Item::arrows, 2);
   hero.Estat[Stat::melee_damage] = 100;
+  hero.Estat[Stat::cutpurse] = 1;
+  character().combo = 9;
+  item_map().at(bow).known = false;
   use(bow);
   run_ticks(40);
-  EXPECT_NEAR(lost(target), get_item_info(bow).damage + 105, 5);
+  EXPECT_GE(lost(target), 10);
+  EXPECT_LE(lost(target), 20);
+  EXPECT_EQ(target.Estat[Stat::gold], 50);
+  EXPECT_EQ(character().combo, 10);
+  EXPECT_FALSE(item_map().at(bow).known) << "only the weapon that struck is identified";
   EXPECT_EQ(carried(Item::arrows), 1);
   EXPECT_FALSE(rt::any_of<arrow_basic>());
 }

@@ -45,9 +45,10 @@ struct Pose {
   const rt::Instance* swing = self.M.get();
   Side facing = swing ? find_fdir(wrap360(swing->image_angle)) : self.square_direction;
   bool red = self.true_hit && self.melee_hit;
+  bool keeps_red = red;  ///< a red blend is drawn as such, and not as white
 
   /// A burning or recoiling creature is tinted red too, but only a landed hit shows it.
-  Colour tint() const { return blend == Col::red && !red ? Col::white : blend; }
+  Colour tint() const { return blend == Col::red && !keeps_red ? Col::white : blend; }
   Vec2 body() const { return {at.x, at.y + self.z}; }
   Vec2 point(double across, double down) const { return at + Vec2{across, self.z + down} * squash; }
   int frame() const { return self.sheet_frame(facing); }
@@ -261,7 +262,8 @@ void draw_player_new(const entity& self, Vec2 at, const rt::Look& look) {
                .angle = look.angle,
                .blend = look.colour,
                .alpha = look.alpha,
-               .submerged = false});
+               .submerged = false,
+               .keeps_red = self.true_hit});
 }
 
 void draw_outlined(rt::SpriteId sprite, Vec2 at, const rt::Look& look, double thickness) {
