@@ -37,9 +37,13 @@ std::optional<Map> decode_damaged_map_file(std::string_view bytes) {
   return map_from_text(bytes.substr(line_end + 1));
 }
 
-bool save_map(const Map& map, const std::filesystem::path& name) {
+FileWrite save_map(const Map& map, const std::filesystem::path& name) {
   const std::string bytes = encode_map_file(map);
-  return bytes.size() <= largest_file && write_file(name, bytes);
+  if (bytes.size() > largest_file) {
+    return {.status = FileWrite::Status::failed,
+            .error = std::make_error_code(std::errc::file_too_large)};
+  }
+  return write_file(name, bytes, map_file_kind);
 }
 
 StoredMap stored_map(std::string bytes) {

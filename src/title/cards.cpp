@@ -110,7 +110,7 @@ void draw_notices() {
   constexpr double scale = 0.1, pitch = 4.5, margin = 2, backing = 0.85;
   const Display& d = display();
   double top = hud_height - bar_height - margin;
-  for (const MessageLog::Line& line : message_log().message_list) {
+  const auto draw = [&](const MessageLog::Line& line) {
     top -= pitch;
     rt::TextStyle style = title_text(scale);
     style.colour = line.colour;
@@ -118,7 +118,9 @@ void draw_notices() {
     const double width = gfx().text_size(line.text, style).x + 2 * margin * d.wf;
     gfx().fill_rect(Rect::at(d.hud(0, top), {width, pitch * d.hf}), Palette::ink, backing);
     draw_lettering(line.text, d.hud(margin, top + pitch / 2), style);
-  }
+  };
+  std::ranges::for_each(message_log().pinned, draw);
+  std::ranges::for_each(message_log().message_list, draw);
 }
 
 void TC_stage0(double risen) {

@@ -43,7 +43,7 @@ TEST_F(FilesTest, AWriteThatFailsHalfWaySaysSoAndKeepsTheOldFile) {
   const rlimit nearly_full{.rlim_cur = 10, .rlim_max = usual.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &nearly_full);
-  const bool written = write_file("save", std::string(100, 'x'));
+  const FileWrite written = write_file("save", std::string(100, 'x'));
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
 
