@@ -66,7 +66,9 @@ void Draw_HUD_Text() {
   for (int row = 0; row < std::ssize(pinned); ++row) {
     rt::TextStyle style = plain;
     style.colour = legible(pinned[row].colour);
-    rt::gfx().draw_text(pinned[row].text, d.hud(left_edge, hud_height - row * line_pitch), style);
+    const double from_below = std::ssize(pinned) - 1 - row;
+    rt::gfx().draw_text(pinned[row].text, d.hud(left_edge, hud_height - from_below * line_pitch),
+                        style);
   }
   const double bottom = hud_height - std::ssize(pinned) * line_pitch;
   const std::deque<MessageLog::Line>& lines = message_log().message_list;

@@ -26,7 +26,7 @@ struct MessageLog {
 inline MessageLog& message_log() { return run_state<MessageLog>(); }
 
 void pop_message(std::string text, Colour colour);
-/// In place of those pinned before; the first goes lowest.
+/// In place of those pinned before, to be read from the top.
 void pin_messages(std::vector<MessageLog::Line> lines);
 void unpin_messages();
 /// Tells the player and the log, once a run, that the game leaves a file of its own as it is, since

@@ -1,5 +1,7 @@
 #include "title/cards.h"
 
+#include <ranges>
+
 #include "asset_numbers.h"
 #include "core/controls.h"
 #include "core/display.h"
@@ -119,7 +121,7 @@ void draw_notices() {
     gfx().fill_rect(Rect::at(d.hud(0, top), {width, pitch * d.hf}), Palette::ink, backing);
     draw_lettering(line.text, d.hud(margin, top + pitch / 2), style);
   };
-  std::ranges::for_each(message_log().pinned, draw);
+  std::ranges::for_each(message_log().pinned | std::views::reverse, draw);  // drawn from below
   std::ranges::for_each(message_log().message_list, draw);
 }
 

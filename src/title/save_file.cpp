@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
 #include <cmath>
 
 #include "core/progress.h"
@@ -210,38 +209,35 @@ std::optional<std::string> refresh_slots() {
 
 /// What the player can do about a save that failed for that reason.
 std::string what_to_do(const rt::FileWrite& failure) {
-  const std::string folder = rt::storage_path(".").lexically_normal().string();
   const std::error_code& error = failure.error;
-  if (failure.status == rt::FileWrite::Status::unfit) {
-    return "Move it out of the way; the game tries again at the next stairs.";
-  }
+  if (failure.status == rt::FileWrite::Status::unfit) return "Move it out of the way.";
   if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) {
-    return "Free some space on the disk; the game tries again at the next stairs.";
+    return "Free some space on the disk.";
   }
   if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
       error == std::errc::operation_not_permitted) {
-    return fmt::format("Let the game write in {}; it tries again at the next stairs.", folder);
+    return fmt::format("Let the game write in {}.",
+                       rt::storage_path(".").lexically_normal().string());
   }
-  return "The game tries again at the next stairs.";
+  return "Look to the disk and the save folder.";
 }
 
-/// Tells how the save went. A failure stays in view until a save succeeds.
+/// Tells how the save went. A failure stays in view until a save succeeds, in lines short enough
+/// for the log in play.
 void tell_saved(const rt::FileWrite& written, const char* name) {
   progress().save_behind = !written;
   if (written) {
     unpin_messages();
     return;
   }
-  std::string why = written.reason();
-  if (written.status == rt::FileWrite::Status::unfit) {
-    why = fmt::format("{} is {}", name, why);
-  } else if (!why.empty()) {
-    why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
-  }
+  const std::string why = written.status == rt::FileWrite::Status::unfit
+                              ? fmt::format("{} is {}.", name, written.reason())
+                              : fmt::format("The system says: {}.", written.reason());
   rt::debug_output(fmt::format("{} could not be written: {}.", name, written.reason()));
-  pop_message("The game could not be saved.", warning);
-  pin_messages({{fmt::format("The game could not be saved: {}.", why), warning},
-                {what_to_do(written), warning}});
+  pin_messages({{"The game could not be saved.", warning},
+                {why, warning},
+                {what_to_do(written), warning},
+                {"It tries again at the next stairs.", warning}});
 }
 
 /// The backup first, so that no character is ever more than one save behind what is on disk.

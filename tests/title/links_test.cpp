@@ -257,9 +257,9 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
   std::signal(SIGXFSZ, handler);
   game.finish_loading();
 
-  EXPECT_TRUE(told("The game could not be saved."));
-  EXPECT_TRUE(pinned("The game could not be saved: file too large."));
-  EXPECT_TRUE(pinned("Free some space on the disk"));
+  EXPECT_TRUE(pinned("The game could not be saved."));
+  EXPECT_TRUE(pinned("The system says: File too large."));
+  EXPECT_TRUE(pinned("Free some space on the disk."));
   game.run_until([] { return flow().meta_pic_saved; });
   game.run_ticks(30 * 10);  // long after any message fades
   EXPECT_TRUE(pinned("could not be saved"));
