@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "decoys.h"
 #include "folders.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
@@ -20,6 +21,10 @@ namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::make_device;
+using test::make_text;
+using test::snapshot;
+using test::Snapshot;
 using testing::ElementsAre;
 
 class FilesTest : public testing::Test {
@@ -36,35 +41,6 @@ class FilesTest : public testing::Test {
   test::TemporaryFolder folder;
   Runtime runtime{{.storage = folder.path()}};
 };
-
-/// What a thing is and holds, as exactly as a test can tell that it was left alone.
-struct Snapshot {
-  fs::file_type type;
-  ino_t inode;
-  mode_t mode;
-  std::string bytes;
-  auto operator<=>(const Snapshot&) const = default;
-};
-
-Snapshot snapshot(const fs::path& path) {
-  struct stat found {};
-  lstat(path.c_str(), &found);
-  Snapshot taken{fs::symlink_status(path).type(), found.st_ino, found.st_mode, ""};
-  if (taken.type == fs::file_type::regular) {
-    std::ifstream file(path, std::ios::binary);
-    taken.bytes.assign(std::istreambuf_iterator<char>(file), {});
-  }
-  return taken;
-}
-
-void make_text(const fs::path& path, std::string_view text) { std::ofstream(path) << text; }
-
-/// A character device with the numbers of the system's null device, inside the test's folder.
-void make_device(const fs::path& path) {
-  struct stat null {};
-  ASSERT_EQ(stat("/dev/null", &null), 0);
-  ASSERT_EQ(mknod(path.c_str(), S_IFCHR | 0666, null.st_rdev), 0) << "run as root";
-}
 
 TEST_F(FilesTest, NamesAreTakenFromTheStorageFolderAndReadsAreBounded) {
   ASSERT_TRUE(write_file("b.dat", "four") && write_file("a.dat", "") && write_file("c.txt", "x"));

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/floor_flow.h"
+#include "decoys.h"
 #include "runtime/image.h"
 #include "runtime/random.h"
 #include "title/character_record.h"
@@ -19,36 +20,11 @@ namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
+using rt::test::make_device;
+using rt::test::make_text;
+using rt::test::snapshot;
+using rt::test::Snapshot;
 using testing::ElementsAre;
-
-/// What a thing is and holds, as exactly as a test can tell that it was left alone.
-struct Snapshot {
-  fs::file_type type;
-  ino_t inode;
-  mode_t mode;
-  std::string bytes;
-  auto operator<=>(const Snapshot&) const = default;
-};
-
-Snapshot snapshot(const fs::path& path) {
-  struct stat found {};
-  lstat(path.c_str(), &found);
-  Snapshot taken{fs::symlink_status(path).type(), found.st_ino, found.st_mode, ""};
-  if (taken.type == fs::file_type::regular) {
-    std::ifstream file(path, std::ios::binary);
-    taken.bytes.assign(std::istreambuf_iterator<char>(file), {});
-  }
-  return taken;
-}
-
-void make_text(const fs::path& path, std::string_view text) { std::ofstream(path) << text; }
-
-/// A character device with the numbers of the system's null device, inside the test's folder.
-void make_device(const fs::path& path) {
-  struct stat null {};
-  ASSERT_EQ(stat("/dev/null", &null), 0);
-  ASSERT_EQ(mknod(path.c_str(), S_IFCHR | 0666, null.st_rdev), 0) << "run as root";
-}
 
 /// Things that a link may name which are not the game's to write over, and what the player is
 /// told of each.
