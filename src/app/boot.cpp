@@ -9,6 +9,7 @@
 #include "core/objects.h"
 #include "core/progress.h"
 #include "core/settings.h"
+#include "effects/messages.h"
 #include "effects/particles.h"
 #include "items/definitions.h"
 #include "items/inventory.h"
@@ -102,7 +103,9 @@ void Define_Globals() {
 
   Load_Game();  // after the defaults, which it overrides
   // Not sooner: a copy of the game that may not use this folder stops before writing to it.
-  rt::start_debug_log();
+  if (const std::optional<std::string> trouble = rt::start_debug_log()) {
+    pop_message(*trouble, Col::orange);
+  }
   Dungeon_Room_Init();
   Shaders_Init();
   particle_system_init();

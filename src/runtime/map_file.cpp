@@ -36,9 +36,13 @@ std::string_view damaged_map_text(std::string_view bytes) {
   return line_end == std::string_view::npos ? std::string_view() : bytes.substr(line_end + 1);
 }
 
-bool save_map(const Map& map, const std::filesystem::path& name) {
+FileWrite save_map(const Map& map, const std::filesystem::path& name) {
   const std::string bytes = encode_map_file(map);
-  return bytes.size() <= largest_file && write_file(name, bytes);
+  if (bytes.size() > largest_file) {
+    return {.status = FileWrite::Status::failed,
+            .error = std::make_error_code(std::errc::file_too_large)};
+  }
+  return write_file(name, bytes, map_file_kind);
 }
 
 StoredMap stored_map(std::string bytes) {

@@ -1,5 +1,7 @@
 #include "title/cards.h"
 
+#include <ranges>
+
 #include "asset_numbers.h"
 #include "core/controls.h"
 #include "core/display.h"
@@ -117,7 +119,7 @@ void draw_notices() {
   constexpr double scale = 0.1, pitch = 4.5, margin = 2, backing = 0.85;
   const Display& d = display();
   double top = hud_height - bar_height - margin;
-  for (const MessageLog::Line& line : message_log().message_list) {
+  const auto draw = [&](const MessageLog::Line& line) {
     top -= pitch;
     rt::TextStyle style = title_text(scale);
     style.colour = line.colour;
@@ -125,7 +127,9 @@ void draw_notices() {
     const double width = gfx().text_size(line.text, style).x + 2 * margin * d.wf;
     gfx().fill_rect(Rect::at(d.hud(0, top), {width, pitch * d.hf}), Palette::ink, backing);
     draw_lettering(line.text, d.hud(margin, top + pitch / 2), style);
-  }
+  };
+  std::ranges::for_each(message_log().pinned | std::views::reverse, draw);  // drawn from below
+  std::ranges::for_each(message_log().message_list, draw);
 }
 
 void TC_stage0(double risen) {

@@ -27,7 +27,7 @@ void draw_bars(double opacity);
 /// Bright while a pad is in use.
 void draw_gamepad_icon(double opacity);
 void draw_points();
-/// The message log, which here holds only what went wrong with the save file.
+/// The message log, which here holds only what went wrong with the files, under what stays pinned.
 void draw_notices();
 
 /// The intro text, `risen` pixels up from below the window.

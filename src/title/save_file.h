@@ -23,10 +23,10 @@ struct SaveFile {
   /// The bytes of a damaged file that still has the name. Nothing is written over it until they
   /// have been kept under another.
   std::optional<std::string> in_the_way;
-  /// The same for a damaged backup that stood in for the save file.
+  /// The same for a damaged backup that stood in for the save file, or lay beside a whole one.
   std::optional<std::string> backup_in_the_way;
   /// A save that is there but may not be read is the player's to mend: nothing is written over it
-  /// while the game runs.
+  /// while the game runs. The same where the save or its backup is a link to what is not a save.
   bool refused = false;
 };
 inline SaveFile& save_file() { return run_state<SaveFile>(); }

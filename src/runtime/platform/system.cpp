@@ -23,33 +23,10 @@ namespace rt::platform {
 namespace {
 
 constexpr mode_t readable_and_writable = 0666;  // less the player's umask
-constexpr std::string_view temporary_ending = ".tmp";
-
-bool write_all(int file, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = write(file, contents.data(), contents.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    contents.remove_prefix(written);
-  }
-  return true;
-}
-
-std::string temporary_name(const std::filesystem::path& path) {
-  return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
-}
 
 /// The folder that holds `path`, opened for reading, or -1.
 int open_folder_of(const std::filesystem::path& path) {
   return open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-/// Makes a rename last. Not every file system can, and the file is whole either way.
-void flush_folder_of(const std::filesystem::path& path) {
-  const int folder = open_folder_of(path);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
 }
 
 /// The handles of the locks held here. A lock lasts while any copy of its handle is open, and a
@@ -85,36 +62,6 @@ void forget_lock(int file) {
 std::filesystem::path program_folder() {
   std::error_code unknown;
   return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
-}
-
-bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name) {
-  std::string_view rest = name.native();
-  if (!rest.ends_with(temporary_ending)) return false;
-  rest.remove_suffix(temporary_ending.size());
-  const std::size_t dot = rest.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  const std::string_view process = rest.substr(dot + 1);
-  const auto is_digit = [](char letter) {
-    return std::isdigit(static_cast<unsigned char>(letter));
-  };
-  return !process.empty() && std::ranges::all_of(process, is_digit) &&
-         name_matches(pattern, std::string(rest.substr(0, dot)));
-}
-
-bool replace_file(const std::filesystem::path& path, std::string_view contents) {
-  const std::string temporary = temporary_name(path);
-  unlink(temporary.c_str());
-  const int file =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readable_and_writable);
-  if (file < 0) return false;
-  const bool flushed = write_all(file, contents) && fsync(file) == 0;
-  const bool closed = close(file) == 0;
-  if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  flush_folder_of(path);
-  return true;
 }
 
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name) {

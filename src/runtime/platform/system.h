@@ -13,12 +13,6 @@ namespace rt::platform {
 /// Where the running program lies.
 std::filesystem::path program_folder();
 
-/// Writes a temporary file beside `path`, flushes it to the disk and renames it. The temporary
-/// file is named after the path and the process: "GAMESAVE.dat.4711.tmp".
-bool replace_file(const std::filesystem::path& path, std::string_view contents);
-/// Whether `name` is such a temporary file, of any process, for a file whose name fits `pattern`.
-bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name);
-
 /// What came of trying to lock a file.
 struct LockAttempt {
   int handle = -1;  ///< the open file that holds the lock; -1 when it is not held
