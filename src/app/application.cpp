@@ -13,7 +13,8 @@
 namespace mv {
 
 Application::Application(const rt::RuntimeOptions& options, bool stay_in_editor)
-    : runtime_(options) {
+    : save_folder_(options), runtime_(options) {
+  save_folder_.delete_unfinished_writes();
   bind_object_classes(rt::object_types());
   supply<FloorChanger>(std::make_unique<DungeonFloors>());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot.h"
 #include "core/game.h"
 #include "runtime/runtime.h"
 
@@ -9,7 +10,8 @@ namespace mv {
 /// room entered. Run its frames through `runtime()`.
 class Application {
  public:
-  /// `stay_in_editor` stops at the level editor on the way to the title. Throws `rt::StartupError`.
+  /// `stay_in_editor` stops at the level editor on the way to the title. Throws `rt::StartupError`,
+  /// and `rt::FatalError` where another copy of the game owns the save folder.
   explicit Application(const rt::RuntimeOptions& options, bool stay_in_editor = false);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -18,6 +20,7 @@ class Application {
   rt::Runtime& runtime() { return runtime_; }
 
  private:
+  SaveFolderClaim save_folder_;  // first of all, since a copy that may not play stops there
   rt::Runtime runtime_;
   Game game_;
 };
