@@ -46,6 +46,7 @@ TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
   RunningGame(in_folder()).choose("Archer");
   put("GAMESAVE.dat.4242.tmp");  // the other one, in mid-save
   const rt::FolderLock other(folder.path(), "GAMESAVE.lock");
+  std::filesystem::remove(folder.path() / "GAMESAVE.lock");  // which lets go of nothing
   const auto before = contents();
 
   testing::internal::CaptureStderr();
