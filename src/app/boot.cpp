@@ -40,6 +40,14 @@ constexpr const char* written_here[] = {
     "World [0-9]*.dat",
 };
 
+/// Where a copy of the game started with these options saves.
+std::string save_folder_name(const rt::RuntimeOptions& options) {
+  std::error_code unknown;
+  return std::filesystem::absolute(options.storage / save_folder_lock, unknown)
+      .parent_path()
+      .string();
+}
+
 void Dungeon_Room_Init() {
   dungeon().Main_Dungeon = rt::world().add_room({
       .name = "dungeon",
@@ -48,14 +56,6 @@ void Dungeon_Room_Init() {
       .background = Col::black,
       .instances = {{Obj::back_controller}, {Obj::controller}},
   });
-}
-
-/// Where a copy of the game started with these options saves.
-std::string save_folder_name(const rt::RuntimeOptions& options) {
-  std::error_code unknown;
-  return std::filesystem::absolute(options.storage / save_folder_lock, unknown)
-      .parent_path()
-      .string();
 }
 
 }  // namespace
