@@ -144,5 +144,7 @@ std::optional<std::string> start_debug_log();
 
 /// The game cannot go on: logs the text, shows it in a message box and throws `FatalError`.
 [[noreturn]] void fatal_error(std::string_view text);
+/// The same before the runtime is made: the box then stands alone, with no window of the game's.
+[[noreturn]] void fatal_error_at_start(const RuntimeOptions& options, std::string_view text);
 
 }  // namespace rt
