@@ -59,18 +59,13 @@ Region RoomCover::room() const {
 
 bool RoomCover::holds_player() const {
   const rt::Instance* hero = rt::first_of(Obj::player);
-  return hero != nullptr && box().contains(hero->position());
+  return hero != nullptr && box.contains(hero->position());
 }
 
 void RoomCover::survey() {
   const Region cells = room();
-  const Vec2 first = corner_of(cells.corner());
-  const Vec2 beyond = corner_of({cells.x2 + 1, cells.y2 + 1});
-  x1 = first.x;
-  y1 = first.y;
-  x2 = beyond.x;
-  y2 = beyond.y;
-  move_to(box().centre());
+  box = Rect::between(corner_of(cells.corner()), corner_of({cells.x2 + 1, cells.y2 + 1}));
+  move_to(box.centre());
 }
 
 void hidden_room_controller::on_alarm(int slot) {

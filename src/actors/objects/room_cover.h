@@ -12,13 +12,11 @@ class RoomCover : public activate_basic {
   void on_alarm(int /*slot*/) override { survey(); }
   void on_step() override;
 
-  /// From the room's first cell to the corner of the wall beyond its last.
-  Rect box() const { return Rect::between({x1, y1}, {x2, y2}); }
-
-  double x1 = 0, y1 = 0;  ///< the room's inner top-left corner
-  double x2 = 0, y2 = 0;  ///< the corner of the first wall cells right of and below it
-  double inalpha = 1;     ///< the opacity of the cover over the room
-  double outalpha = 0;    ///< and of the darkness round it
+  /// From the room's inner top-left corner (x1, y1) to the corner (x2, y2) of the first wall
+  /// cells right of and below it.
+  Rect box;
+  double inalpha = 1;   ///< the opacity of the cover over the room
+  double outalpha = 0;  ///< and of the darkness round it
 
  protected:
   /// The room's cells, from the one that the cover was made on to the walls right of and below it.
