@@ -263,6 +263,7 @@ void draw_player_new(const entity& self, Vec2 at, const rt::Look& look) {
                .blend = look.colour,
                .alpha = look.alpha,
                .submerged = false,
+               .red = false,  // its line stays dark, and held things keep their colours
                .keeps_red = self.true_hit});
 }
 
