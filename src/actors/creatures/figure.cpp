@@ -254,6 +254,8 @@ void entity::on_draw() {
 
 void draw_entity(const entity& self) { draw_in_place({.self = self}); }
 
+void draw_entity(const entity& self, Vec2 at) { draw_in_place({.self = self, .at = at}); }
+
 void draw_player_new(const entity& self, Vec2 at, const rt::Look& look) {
   draw_figure({.self = self,
                .at = at,
