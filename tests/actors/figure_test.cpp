@@ -98,7 +98,8 @@ TEST_F(Figures, TheOutlineIsThinAndCompleteAndTurnsRedOnAHit) {
   EXPECT_GT(hit(89, 89).red, 200);
 }
 
-// Pure red is the burning look as well; where no landed hit shows, it is drawn as white.
+// Pure red is the burning look as well; where no landed hit shows, it is drawn as white. The
+// player drawn away from its place keeps a dark line even then.
 TEST_F(Figures, ARedBlendShowsOnlyWhileAHitShows) {
   struct Case {
     bool player_elsewhere, true_hit, melee_hit, red;
@@ -117,6 +118,9 @@ TEST_F(Figures, ARedBlendShowsOnlyWhileAHitShows) {
     });
     // Red takes all the green out of the body.
     EXPECT_EQ(shown(48, 48).green, test.red ? 0 : 200)
+        << test.player_elsewhere << test.true_hit << test.melee_hit;
+    const bool red_line = !test.player_elsewhere && test.true_hit && test.melee_hit;
+    EXPECT_EQ(shown(6, 6).red > 200, red_line)
         << test.player_elsewhere << test.true_hit << test.melee_hit;
   }
 }
