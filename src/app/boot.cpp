@@ -2,22 +2,24 @@
 
 #include <fmt/core.h>
 
-#include <optional>
+#include <string>
+#include <system_error>
 
 #include "core/display.h"
 #include "core/dungeon.h"
 #include "core/objects.h"
 #include "core/progress.h"
 #include "core/settings.h"
+#include "effects/messages.h"
 #include "effects/particles.h"
 #include "items/definitions.h"
 #include "items/inventory.h"
 #include "items/treasure.h"
 #include "render/shaders.h"
-#include "runtime/file_lock.h"
 #include "runtime/files.h"
 #include "runtime/host/host.h"
 #include "runtime/input/input.h"
+#include "runtime/options.h"
 #include "runtime/random.h"
 #include "runtime/world/world.h"
 #include "title/classes.h"
@@ -25,12 +27,6 @@
 
 namespace mv {
 namespace {
-
-/// Each copy of the game writes the whole save file, and so would undo what another copy stored
-/// meanwhile: one copy at a time owns the folder, from start-up to its end.
-struct SaveFolder {
-  std::optional<rt::FileLock> lock;
-};
 
 constexpr auto save_folder_lock = "GAMESAVE.lock";
 
@@ -45,32 +41,12 @@ constexpr const char* written_here[] = {
     "World [0-9]*.dat",
 };
 
-std::string save_folder_name() {
+/// Where a copy of the game started with these options saves.
+std::string save_folder_name(const rt::RuntimeOptions& options) {
   std::error_code unknown;
-  return std::filesystem::absolute(rt::storage_path(save_folder_lock), unknown)
+  return std::filesystem::absolute(options.storage / save_folder_lock, unknown)
       .parent_path()
       .string();
-}
-
-void claim_save_folder() {
-  std::optional<rt::FileLock>& lock = run_state<SaveFolder>().lock;
-  if (lock) return;  // clearing the game runs start-up again
-  lock.emplace(save_folder_lock);
-  switch (lock->state()) {
-    case rt::FileLock::State::held:
-      // Nobody else writes here, so every temporary file of ours is left from a copy that died.
-      for (const char* files : written_here) rt::delete_unfinished_writes(files);
-      return;
-    case rt::FileLock::State::held_elsewhere:
-      rt::fatal_error(
-          fmt::format("Morvane is already running in {}: close it before you start another.",
-                      save_folder_name()));
-    case rt::FileLock::State::failed:
-      // Then no copy can lock it, nor most likely write to it: the saves are at stake.
-      rt::report_failure(fmt::format("The save folder {} cannot be locked: {}.", save_folder_name(),
-                                     lock->failure()));
-      return;
-  }
 }
 
 void Dungeon_Room_Init() {
@@ -85,6 +61,29 @@ void Dungeon_Room_Init() {
 
 }  // namespace
 
+SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
+    : lock_(options.storage, save_folder_lock) {
+  switch (lock_.state()) {
+    case rt::FolderLock::State::held: return;
+    case rt::FolderLock::State::held_elsewhere:
+      rt::fatal_error_at_start(
+          options,
+          fmt::format("Morvane is already running in {}: close it before you start another.",
+                      save_folder_name(options)));
+    case rt::FolderLock::State::failed:
+      // Then no copy can lock it, nor most likely write to it: the saves are at stake.
+      rt::report_failure(fmt::format("The save folder {} cannot be locked: {}.",
+                                     save_folder_name(options), lock_.failure()));
+      return;
+  }
+}
+
+void SaveFolderClaim::delete_unfinished_writes() const {
+  // Nobody else writes here, so every temporary file of ours is left from a copy that died.
+  if (lock_.state() != rt::FolderLock::State::held) return;
+  for (const char* files : written_here) rt::delete_unfinished_writes(files);
+}
+
 rt::Room startup_room() {
   return {.name = "startup", .size = view_size, .on_enter = [] {
             Define_Globals();
@@ -93,7 +92,6 @@ rt::Room startup_room() {
 }
 
 void Define_Globals() {
-  claim_save_folder();                 // before anything in it is read
   rt::input().cursor_visible = false;  // the reticle stands for it
   Settings_Init();
   progress().seed = rt::host().fresh_seed();
@@ -102,7 +100,9 @@ void Define_Globals() {
 
   Load_Game();  // after the defaults, which it overrides
   // Not sooner: a copy of the game that may not use this folder stops before writing to it.
-  rt::start_debug_log();
+  if (const std::optional<std::string> trouble = rt::start_debug_log()) {
+    pop_message(*trouble, Col::orange);
+  }
   Dungeon_Room_Init();
   Shaders_Init();
   particle_system_init();

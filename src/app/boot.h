@@ -2,9 +2,30 @@
 
 #include <string_view>
 
+#include "runtime/folder_lock.h"
 #include "runtime/world/room.h"
 
+namespace rt {
+struct RuntimeOptions;
+}
+
 namespace mv {
+
+/// Each copy of the game writes the whole save file, and so would undo what another copy stored
+/// meanwhile: one copy at a time owns the folder, for as long as this lives. Claim it before the
+/// runtime, so that a copy that may not play opens no window over the one that does.
+class SaveFolderClaim {
+ public:
+  /// Throws `rt::FatalError` where another copy owns the folder, once the player has been told.
+  explicit SaveFolderClaim(const rt::RuntimeOptions& options);
+
+  /// Deletes the temporary files that writes cut short left in the folder, where it is ours. Needs
+  /// the runtime, and must come before anything in the folder is read.
+  void delete_unfinished_writes() const;
+
+ private:
+  rt::FolderLock lock_;
+};
 
 /// The first room: it runs `Define_Globals` and passes on to the next.
 rt::Room startup_room();

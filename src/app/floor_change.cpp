@@ -28,7 +28,7 @@ bool fit_to_travel() {
 }
 
 /// The meter hardly ever rises, so a character stored on the brink of madness would go mad again
-/// moments after every restart, for good.
+/// moments after every restart that madness brought, for good.
 void steady_the_mind(rt::Map& record) {
   constexpr double least_sanity = 25;
   rt::Value& meter = record[static_cast<int>(Stat::sanity)];
@@ -58,7 +58,10 @@ void DungeonFloors::Transition_Player(Exit exit) {
 }
 
 void DungeonFloors::restart_room() {
-  steady_the_mind(progress().PLAYERMAP);
+  const player* hero = the_player();
+  if (hero != nullptr && rt::is_true(hero->Estat[Stat::insane])) {
+    steady_the_mind(progress().PLAYERMAP);
+  }
   enter_dungeon();
 }
 

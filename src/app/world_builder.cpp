@@ -43,7 +43,8 @@ void mark_on_map(Cell cell, rt::ObjectId object) {
   if (mark == std::end(map_marks)) return;
   dungeon().mm_grid[cell] = mark->colour;
   if (!mark->wide) return;
-  for (const Cell step : side_steps) safe_grid_set(dungeon().mm_grid, cell + step, mark->colour);
+  for (const Cell step : cardinal_direction)
+    safe_grid_set(dungeon().mm_grid, cell + step, mark->colour);
 }
 
 void entity_core(Cell cell, const GridArray& level) {

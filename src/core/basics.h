@@ -50,8 +50,8 @@ constexpr Cell held_to_floor(Cell cell) {
 /// Facings, sides of a cell and edges of the map.
 enum class Side { right, up, left, down };
 inline constexpr std::array sides = {Side::right, Side::up, Side::left, Side::down};
-/// One cell toward each side.
-inline constexpr EnumArray<Side, Cell, 4> side_steps{{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}}};
+/// One cell toward each side: the column step in x, the row step in y.
+inline constexpr EnumArray<Side, Cell, 4> cardinal_direction{{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}}};
 constexpr Side opposite(Side side) { return sides[(static_cast<std::size_t>(side) + 2) % 4]; }
 
 }  // namespace mv

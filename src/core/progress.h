@@ -26,6 +26,9 @@ struct Progress {
   rt::Map PLAYERMAP;       ///< the live character record; empty before a run
   int Save_Index = 0;      ///< its save slot, from 1; 0 while it has none
   bool save_read = false;  ///< a floor start has made sure that the record is stored
+  /// The last save failed or was refused: the disk holds an earlier floor, and so does the picture
+  /// of the slot, which is not taken until a save succeeds.
+  bool save_behind = false;
 };
 inline Progress& progress() { return run_state<Progress>(); }
 

@@ -130,8 +130,8 @@ void CLEAN_controller::work_column(PaletteColumn& column) {
 
 void CLEAN_controller::work_room() {
   tile_layer_ = wrap(tile_layer_ + wheel_step(), Layer::ground, Layer::overlay);
-  hovered_ = nearest_cell((rt::input().mouse().room_position() - pointer_anchor) / cell_size);
-  tile_hover = draft.at(tile_layer_, hovered_);
+  grid = nearest_cell((rt::input().mouse().room_position() - pointer_anchor) / cell_size);
+  tile_hover = draft.at(tile_layer_, grid);
   Edit_Level();
 }
 
@@ -139,9 +139,9 @@ void CLEAN_controller::Edit_Level() {
   const int picked = list_select != nullptr ? list_select->entries[index_select] : nothing_stored;
   const int layer = list_select == &object_list ? layer_for(object_of(picked)) : tile_layer_;
   if (down(MouseButton::right)) {
-    draft.paint(layer, hovered_, Tile::none);
+    draft.paint(layer, grid, Tile::none);
   } else if (down(MouseButton::left) && list_select != nullptr) {
-    draft.paint(layer, hovered_, picked);
+    draft.paint(layer, grid, picked);
   }
 }
 
@@ -149,7 +149,7 @@ void CLEAN_controller::on_draw() {
   picture_.update(draft, rt::world().view().area());
   rt::gfx().clear(Col::black, 1);
   picture_.draw();
-  rt::gfx().outline_rect(Rect::around(centre_of(hovered_), half_cell), Col::blue);
+  rt::gfx().outline_rect(Rect::around(centre_of(grid), half_cell), Col::blue);
 }
 
 void CLEAN_controller::on_draw_gui() {

@@ -42,7 +42,7 @@ class CLEAN_controller : public rt::Instance {
   const PaletteColumn* list_select = nullptr;  ///< the column picked from, if any
   int index_select = 0;
   int tile_layer_ = Layer::ground;
-  Cell hovered_;
+  Cell grid;                    ///< the cell under the pointer
   int tile_hover = Tile::none;  ///< what the hovered cell holds on the tile layer
 
   RoomPicture picture_;

@@ -8,7 +8,7 @@
 
 namespace mv {
 
-rt::Room editor_room(bool stay) {
+rt::Room Level_Editor(bool stay) {
   return {.name = "editor",
           .size = corner_of({room_width_height, room_width_height}),
           .view = {.size = {hud_width, hud_height}},

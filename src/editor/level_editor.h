@@ -10,7 +10,7 @@ namespace mv {
 
 /// The room named "editor", which passes on to the title unless it is to `stay`. It is made before
 /// the start-up has run.
-rt::Room editor_room(bool stay);
+rt::Room Level_Editor(bool stay);
 void bind_editor(rt::ObjectTypes& types);
 
 }  // namespace mv

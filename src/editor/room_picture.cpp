@@ -13,7 +13,6 @@ namespace {
 
 constexpr Vec2 canvas_size = corner_of({room_width_height, room_width_height});
 constexpr int cells_beyond_view = 2;
-constexpr double grid_alpha = 0.5;
 constexpr double overlay_alpha = 0.6;
 constexpr double unseen_object_radius = 4;
 
@@ -36,8 +35,8 @@ void draw_grid() {
   rt::gfx().fill_rect({0, 0, length, length}, Col::dark_grey);
   for (int line = 0; line <= Draft::side; ++line) {
     const double at = line * cell_size;
-    rt::gfx().fill_rect(Rect::at({at, 0}, {1, length}), Col::grey, grid_alpha);
-    rt::gfx().fill_rect(Rect::at({0, at}, {length, 1}), Col::grey, grid_alpha);
+    rt::gfx().fill_rect(Rect::at({at, 0}, {1, length}), Col::grey);
+    rt::gfx().fill_rect(Rect::at({0, at}, {length, 1}), Col::grey);
   }
 }
 

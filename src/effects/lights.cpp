@@ -45,14 +45,16 @@ void candles::await_drip() {
 void flame::on_create() {
   constexpr double upright = 270;
   image_angle = upright;
-  shine_from_position();
+}
+
+void flame::on_destroy() {
+  if (auto* bearer = dynamic_cast<flame_bearer*>(M.get_even_inactive())) bearer->S.reset();
 }
 
 void flame::on_end_step() {
   constexpr Vec2 overhead{0, -3};
   if (!M) return destroy();
   move_to(M->position() + overhead);
-  depth = M->depth - 1;
 }
 
 }  // namespace mv

@@ -55,12 +55,20 @@ class candles : public glow_basic {
   void await_drip();
 };
 
+class flame;
+
+/// What a flame may ride on. It knows its flame until that goes out.
+struct flame_bearer {
+  Handle<flame> S;
+};
+
 /// Rides on its owner, and goes out with it.
 class flame : public glow_basic {
  public:
   static constexpr rt::ObjectId object = Obj::flame;
 
   void on_create() override;
+  void on_destroy() override;
   void on_end_step() override;
 
   Handle<> M;

@@ -35,6 +35,17 @@ void pop_message(std::string text, Colour colour) {
   clear_messages() = stay_after_new_line;
 }
 
+void pin_messages(std::vector<MessageLog::Line> lines) { message_log().pinned = std::move(lines); }
+
+void unpin_messages() { message_log().pinned.clear(); }
+
+void tell_left_alone(std::string_view name, std::string_view in_the_way) {
+  if (!message_log().left_alone.emplace(name).second) return;
+  rt::debug_output(fmt::format("{} is {}: nothing will be written there.", name, in_the_way));
+  pop_message(fmt::format("{} is {}.", name, in_the_way), Col::orange);
+  pop_message("Nothing will be written there.", Col::orange);  // short enough for the log in play
+}
+
 void Message_Process() {
   std::deque<MessageLog::Line>& lines = message_log().message_list;
   for (int tick = 0; tick < timing().ITF_update; ++tick) {
@@ -51,6 +62,15 @@ void Draw_HUD_Text() {
       .font = d.SFont, .scale = d.hud(0.12, 0.16), .valign = rt::VAlign::bottom};
   const auto smooth = rt::gfx().use(rt::Filter::smooth);
 
+  const std::vector<MessageLog::Line>& pinned = message_log().pinned;
+  for (int row = 0; row < std::ssize(pinned); ++row) {
+    rt::TextStyle style = plain;
+    style.colour = legible(pinned[row].colour);
+    const double from_below = std::ssize(pinned) - 1 - row;
+    rt::gfx().draw_text(pinned[row].text, d.hud(left_edge, hud_height - from_below * line_pitch),
+                        style);
+  }
+  const double bottom = hud_height - std::ssize(pinned) * line_pitch;
   const std::deque<MessageLog::Line>& lines = message_log().message_list;
   for (int age = 0; age < std::ssize(lines); ++age) {
     rt::TextStyle style = plain;
@@ -58,7 +78,7 @@ void Draw_HUD_Text() {
     style.alpha = 1 - age * dimming_per_line;
     const bool goes_next = age + 1 == std::ssize(lines);
     if (goes_next) style.alpha *= std::min(1.0, 1.0 * clear_messages() / stay_between_lines);
-    rt::gfx().draw_text(lines[age].text, d.hud(left_edge, hud_height - age * line_pitch), style);
+    rt::gfx().draw_text(lines[age].text, d.hud(left_edge, bottom - age * line_pitch), style);
   }
   if (hud().show_fps) {
     rt::gfx().draw_text(fmt::format("Fps: {}#TF: {}", rt::host().fps(), number_text(time_factor())),

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/basics.h"
 #include "core/game.h"
@@ -15,10 +19,19 @@ struct MessageLog {
     Colour colour;
   };
   std::deque<Line> message_list;  ///< newest first
+  /// Lines that stay below the log, in play and at the title, until what they tell of is over.
+  std::vector<Line> pinned;
+  std::set<std::string, std::less<>> left_alone;  ///< files the player has been told of
 };
 inline MessageLog& message_log() { return run_state<MessageLog>(); }
 
 void pop_message(std::string text, Colour colour);
+/// In place of those pinned before, to be read from the top.
+void pin_messages(std::vector<MessageLog::Line> lines);
+void unpin_messages();
+/// Tells the player and the log, once a run, that the game leaves a file of its own as it is, since
+/// what is in its place is not the game's.
+void tell_left_alone(std::string_view name, std::string_view in_the_way);
 /// Each step: lets old lines expire, in real time.
 void Message_Process();
 void Draw_HUD_Text();

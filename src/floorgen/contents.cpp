@@ -75,7 +75,7 @@ void place_objects(FloorPlan& plan, const std::vector<Cell>& cells, const room_t
   std::size_t left = share_of(cells, kind.Object_Sparcity);
   for (const Cell cell : cells) {
     // The top of a wall below would hide it.
-    if (safe_grid_get(plan.walls(), cell + side_steps[Side::down]) != Tile::none) continue;
+    if (safe_grid_get(plan.walls(), cell + cardinal_direction[Side::down]) != Tile::none) continue;
     if (needs_key) {
       plan.objects()[cell] = code_of(Obj::key_chest);
       needs_key = false;

@@ -26,7 +26,7 @@ void shelve_water(Grid<int>& objects, Cell cell) {
 bool is_wall_face(FloorPlan& plan, Cell cell) {
   const auto has_ground = [&](Cell step) { return plan.ground()[cell + step] != Tile::none; };
   return plan.walls()[cell] == plan.request.look.default_walls &&
-         (has_ground({}) || std::ranges::any_of(side_steps, has_ground));
+         (has_ground({}) || std::ranges::any_of(cardinal_direction, has_ground));
 }
 
 void decorate(FloorPlan& plan, Cell cell) {

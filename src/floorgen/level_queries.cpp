@@ -18,7 +18,7 @@ rt::PathGrid blocked_where(const Grid<int>& layer, Match to_zero) {
 std::optional<Cell> landing_of(const GridArray& level, rt::ObjectId stairs) {
   const std::optional<Cell> cell = level[Layer::object].find(code_of(stairs));
   if (!cell) return std::nullopt;
-  return *cell + side_steps[stairs == Obj::ascend ? Side::right : Side::left];
+  return *cell + cardinal_direction[stairs == Obj::ascend ? Side::right : Side::left];
 }
 
 rt::PathGrid blocked_by(const Grid<int>& layer) { return blocked_where(layer, Match::different); }
@@ -27,7 +27,7 @@ rt::PathGrid only_through(const Grid<int>& layer) { return blocked_where(layer, 
 
 bool can_door_place(const GridArray& level, Cell cell) {
   const auto wall = [&](Side side) {
-    return safe_grid_get(level[Layer::wall], cell + side_steps[side]) != Tile::none;
+    return safe_grid_get(level[Layer::wall], cell + cardinal_direction[side]) != Tile::none;
   };
   return wall(Side::left) == wall(Side::right) && wall(Side::up) == wall(Side::down) &&
          wall(Side::left) != wall(Side::up);

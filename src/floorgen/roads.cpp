@@ -44,7 +44,7 @@ struct RoadStep {
 
   Axis axis() const {
     if (!heading) return Axis::none;
-    return side_steps[*heading].x != 0 ? Axis::horizontal : Axis::vertical;
+    return cardinal_direction[*heading].x != 0 ? Axis::horizontal : Axis::vertical;
   }
 };
 
@@ -72,7 +72,7 @@ class RoadLayer {
       const RoadStep step = snapped({cell, heading_between(last.cell, cell)});
       // A corner keeps the road in one piece where it joins or leaves another.
       if (last.heading && step.cell.x != last.cell.x && step.cell.y != last.cell.y) {
-        add_skeleton_point({last.cell + side_steps[*last.heading], last.heading});
+        add_skeleton_point({last.cell + cardinal_direction[*last.heading], last.heading});
       }
       add_skeleton_point(step);
       last = step;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/chance.h"
 #include "floorgen/floor_plan.h"
-#include "items/levels.h"
+#include "floorgen/older_shapes.h"
 
 namespace mv {
 namespace {
@@ -24,9 +26,16 @@ Shape full_box(SideLength width, SideLength height, rt::Random& random) {
   return shape;
 }
 
-/// In the order of `RoomShape`.
-constexpr EnumArray<RoomShape, Shape (*)(rt::Random&), 3> shape_makers{
-    {rs_big_room, rs_small_room, rs_circle}};
+struct ShapeScript {
+  RoomShape number;
+  ShapeMaker make;
+};
+constexpr ShapeScript shape_scripts[] = {
+    {RoomShape::triangle, rs_triangle},     {RoomShape::big_room, rs_big_room},
+    {RoomShape::small_room, rs_small_room}, {RoomShape::poly_room, rs_poly_room},
+    {RoomShape::cross, rs_cross},           {RoomShape::L, rs_L},
+    {RoomShape::circle, rs_circle},
+};
 
 }  // namespace
 
@@ -53,13 +62,25 @@ Shape rs_circle(rt::Random& random) {
   return shape;
 }
 
-RoomProfile Get_Room_Profile(int floor_level) {
-  const LevelProfile& level = level_of_floor(floor_level).Level_Profile;
+ShapeMaker shape_script(RoomShape number) {
+  const auto* script = std::ranges::find(shape_scripts, number, &ShapeScript::number);
+  if (script == std::end(shape_scripts)) {
+    throw GenerationError(fmt::format("shape_script - No room shape has the script number {}.",
+                                      static_cast<int>(number)));
+  }
+  return script->make;
+}
+
+RoomProfile room_profile(const LevelProfile& level) {
   RoomProfile profile{.max_rooms = level.Max_Rooms};
   for (const auto& [shape, tickets] : level.shapes) {
-    profile.rows.push_back({.make = shape_makers[shape], .tickets = tickets});
+    profile.rows.push_back({.make = shape_script(shape), .tickets = tickets});
   }
   return profile;
+}
+
+RoomProfile Get_Room_Profile(int floor_level) {
+  return room_profile(level_of_floor(floor_level).Level_Profile);
 }
 
 std::optional<Shape> Get_Tarvik_Room(const RoomProfile& profile, rt::Random& random) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "floorgen/rooms.h"
+#include "items/levels.h"
 #include "runtime/random.h"
 
 namespace mv {
@@ -23,16 +24,23 @@ Shape rs_big_room(rt::Random& random);
 Shape rs_small_room(rt::Random& random);
 Shape rs_circle(rt::Random& random);
 
+using ShapeMaker = Shape (*)(rt::Random& random);
+
+/// The routine of a room-shape script. Throws `GenerationError` for a number that names none.
+ShapeMaker shape_script(RoomShape number);
+
 /// The shapes that a floor is packed with.
 struct RoomProfile {
   struct Row {
-    Shape (*make)(rt::Random& random);
+    ShapeMaker make;
     int tickets = 0;
   };
 
   int max_rooms = 0;
   std::vector<Row> rows;
 };
+/// A level's profile, which gives its shapes by number, with the routines of those shapes.
+RoomProfile room_profile(const LevelProfile& level);
 RoomProfile Get_Room_Profile(int floor_level);
 
 /// Draws a shape by tickets, among which is one blank. Throws `GenerationError` when the blank is

@@ -7,7 +7,16 @@
 
 namespace mv {
 
-enum class RoomShape { big_room, small_room, circle };
+/// Room shapes by the numbers of their scripts, which is how a level profile names them.
+enum class RoomShape {
+  triangle = 405,
+  big_room = 406,
+  small_room = 407,
+  poly_room = 408,
+  cross = 421,
+  L = 422,
+  circle = 423,
+};
 
 struct ShapeTickets {
   RoomShape shape;

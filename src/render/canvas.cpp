@@ -7,6 +7,7 @@
 #include "core/objects.h"
 #include "effects/particles.h"
 #include "effects/scene.h"
+#include "render/inventory/inventory_screen.h"
 #include "render/shaders.h"
 #include "render/surfaces.h"
 #include "runtime/particles/particles.h"
@@ -44,7 +45,9 @@ void draw_panel_lenses() {
   }
   lens(Spr::inventory_distortion_spr, PCD(Gui::bag_x, Gui::panel_y), Gui::panel_width,
        Gui::panel_height);
-  if (at_anvil()) return rt::gfx().draw_sprite_stretched(Spr::anvil_distortion_spr, anvil_panel());
+  // Each panel on the left bends what lies behind it, and only where it is shown.
+  if (shows_anvil())
+    return rt::gfx().draw_sprite_stretched(Spr::anvil_distortion_spr, anvil_panel());
   rt::gfx().draw_sprite_stretched(Spr::level_map_distortion_spr, map_frame());
 }
 

@@ -70,7 +70,7 @@ void for_each_torch(void (*light)(Vec2)) {
   }
   if (!graphics_controller().torches_lit) return;
   for (const Cell torch : darkness().torch_buffer) {
-    const Cell below = held_to_floor(torch + side_steps[Side::down]);
+    const Cell below = held_to_floor(torch + cardinal_direction[Side::down]);
     const bool face_shows = dungeon().tiles[Layer::wall][below] == Tile::none;
     light(corner_of(torch) + (face_shows ? down_to_the_face : Vec2{}));
   }

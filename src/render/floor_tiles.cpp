@@ -57,7 +57,7 @@ bool is_wall(Cell cell) {
 int walled_sides(Cell cell) {
   int walled = 0;
   for (const Side side : sides)
-    walled |= is_wall(cell + side_steps[side]) << static_cast<int>(side);
+    walled |= is_wall(cell + cardinal_direction[side]) << static_cast<int>(side);
   return walled;
 }
 

@@ -40,10 +40,11 @@ void cover_outside(const Rect& room, double opacity) {
 }
 
 void draw_cover(const RoomCover& cover) {
-  const Rect& in = cover.inside;
+  const Rect in = cover.box;
   if (cover.inalpha > 0) {
     cover_inside({in.left - 2, in.top - 2, in.right + 1, in.bottom + 1}, cover.inalpha);
   }
+  // The clear hole reaches a pixel past the box on every side, before its soft margins.
   if (cover.outalpha > 0) cover_outside(in.grown(1), cover.outalpha);
 }
 

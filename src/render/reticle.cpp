@@ -29,7 +29,7 @@ void Reticle::Reticle_Step() {
   for (const Side side : sides) {
     // Not the game's generator: this also runs between the stages of a loading floor.
     const double share = rt::particles().random().real(slowest_spring, fastest_spring);
-    const Cell step = side_steps[side];
+    const Cell step = cardinal_direction[side];
     const Vec2 rest = pointer() + display().hud(step.x * spread, step.y * spread);
     marks_[side] = dlerp(marks_[side], rest, share, inde_time_factor());
   }

@@ -50,7 +50,7 @@ void Load_Fow(const std::optional<Room>& start_room) {
 
   const Cell cell = held_to_floor(nearest_cell(stairs->position() / cell_size));
   explored().reveal(cell);
-  for (const Cell step : side_steps) explored().reveal(cell + step);
+  for (const Cell step : cardinal_direction) explored().reveal(cell + step);
 }
 
 void Sight_Scan() {

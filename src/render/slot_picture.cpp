@@ -6,6 +6,8 @@
 #include "core/basics.h"
 #include "core/errors.h"
 #include "core/floor_flow.h"
+#include "core/progress.h"
+#include "effects/messages.h"
 #include "render/surfaces.h"
 
 namespace mv {
@@ -36,10 +38,15 @@ void take_slot_picture_if_due() {
   flow().save_pic = FloorFlow::picture_taken;
   flow().meta_pic_saved = true;
 
+  // Only with its save: else the title would show a floor that the save is not on.
   const int slot = progress().Save_Index;
-  if (slot < 1 || !surfaces().surf.exists()) return;
-  if (!rt::save_png(slot_picture(surfaces().surf), slot_picture_name(slot))) {
-    MV_Error(fmt::format("{} could not be written.", slot_picture_name(slot)), Severity::minor);
+  if (slot < 1 || progress().save_behind || !surfaces().surf.exists()) return;
+  const std::string name = slot_picture_name(slot);
+  const rt::FileWrite written = rt::save_png(slot_picture(surfaces().surf), name);
+  if (written.status == rt::FileWrite::Status::unfit) {
+    tell_left_alone(name, written.in_the_way);
+  } else if (!written) {
+    MV_Error(fmt::format("{} could not be written: {}.", name, written.reason()), Severity::minor);
   }
 }
 

@@ -29,7 +29,7 @@ void walk_spiral(const Grid<T>& grid, const Region& box, Visit visit) {
       const Cell cell{std::clamp(at.x, 0, grid.width() - 1),
                       std::clamp(at.y, 0, grid.height() - 1)};
       if (!visit(SpiralFind{cell, static_cast<int>(grid[cell])})) return;
-      at = at + side_steps[turns[leg % turns.size()]];
+      at = at + cardinal_direction[turns[leg % turns.size()]];
     }
   }
 }

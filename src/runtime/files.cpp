@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "runtime/host/host.h"
+#include "runtime/platform/file_writes.h"
 #include "runtime/platform/system.h"
 #include "runtime/runtime.h"
 
@@ -19,16 +20,33 @@ namespace {
 
 std::string last_error() { return std::generic_category().message(errno); }
 
-/// What a chain of symbolic links ends at; the path itself when it is none.
-fs::path link_target(fs::path path) {
-  constexpr int most_links = 40;  // as many as the system follows before it gives up
+/// The names, without their folder and sorted, of what fits the pattern and the test.
+template <typename Fits>
+std::vector<std::string> names_in(const fs::path& pattern, Fits fits) {
+  const fs::path whole = "." / storage_path(pattern);
+  std::vector<std::string> names;
   std::error_code error;
-  for (int link = 0; link < most_links && fs::is_symlink(fs::symlink_status(path, error)); ++link) {
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
+  for (fs::directory_iterator entry(whole.parent_path(), error); entry != fs::directory_iterator{};
+       entry.increment(error)) {
+    const fs::path name = entry->path().filename();
+    if (platform::name_matches(whole.filename(), name) && fits(*entry, error)) {
+      names.push_back(name.string());
+    }
   }
-  return path;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// Deletes what writes to `written` in `folder` left, and adds their paths.
+void delete_left_beside(const fs::path& folder, const fs::path& written,
+                        std::vector<std::string>& deleted) {
+  for (const std::string& name : find_files(folder / (written.string() + ".*"))) {
+    const fs::path path = folder / name;
+    if (platform::is_temporary_name(written, name) &&
+        platform::delete_abandoned(storage_path(path))) {
+      deleted.push_back(path.string());
+    }
+  }
 }
 
 }  // namespace
@@ -86,18 +104,30 @@ std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::s
   return std::vector<std::uint8_t>(contents->begin(), contents->end());
 }
 
-bool write_file(const fs::path& name, std::string_view contents) {
-  return platform::replace_file(link_target(storage_path(name)), contents);
+FileWrite write_file(const fs::path& name, std::string_view contents, const FileKind& kind) {
+  return platform::replace_file(storage_path(name), contents, kind);
 }
 
-bool write_file(const fs::path& name, std::span<const std::uint8_t> contents) {
-  return write_file(name, std::string(contents.begin(), contents.end()));
+FileWrite write_file(const fs::path& name, std::span<const std::uint8_t> contents,
+                     const FileKind& kind) {
+  return write_file(
+      name, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
+      kind);
 }
 
-bool rename_file(const fs::path& from, const fs::path& to) {
+FileWrite check_write(const fs::path& name, const FileKind& kind) {
+  return platform::check_replacement(storage_path(name), kind);
+}
+
+FileWrite write_new_file(const fs::path& name, std::string_view contents, const fs::path& like) {
+  return platform::write_new_file(storage_path(name), contents, storage_path(like));
+}
+
+FileWrite rename_file(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(storage_path(from), storage_path(to), error);
-  return !error;
+  if (error) return {.status = FileWrite::Status::failed, .error = error};
+  return {};
 }
 
 bool delete_file(const fs::path& name) {
@@ -106,27 +136,25 @@ bool delete_file(const fs::path& name) {
 }
 
 std::vector<std::string> find_files(const fs::path& pattern) {
-  const fs::path whole = "." / storage_path(pattern);
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(whole.parent_path(), error); entry != fs::directory_iterator{};
-       entry.increment(error)) {
-    const fs::path name = entry->path().filename();
-    if (platform::name_matches(whole.filename(), name) && entry->is_regular_file(error)) {
-      names.push_back(name.string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return names_in(pattern, [](const fs::directory_entry& entry, std::error_code& error) {
+    return entry.is_regular_file(error);
+  });
 }
 
 std::vector<std::string> delete_unfinished_writes(const fs::path& pattern) {
   std::vector<std::string> deleted;
-  for (std::string& name : find_files(pattern.string() + ".*")) {
-    const fs::path path = pattern.parent_path() / name;
-    if (platform::is_temporary_name(pattern.filename(), name) && delete_file(path)) {
-      deleted.push_back(std::move(name));
-    }
+  delete_left_beside(pattern.parent_path(), pattern.filename(), deleted);
+  const auto is_link = [](const fs::directory_entry& entry, std::error_code& error) {
+    return entry.is_symlink(error);
+  };
+  for (const std::string& name : names_in(pattern, is_link)) {
+    const std::optional<fs::path> end =
+        platform::link_end(storage_path(pattern.parent_path() / name));
+    if (!end) continue;
+    std::error_code unknown;
+    const fs::path target = fs::absolute(*end, unknown);
+    delete_left_beside(target.parent_path(), platform::exact_pattern(target.filename().native()),
+                       deleted);
   }
   return deleted;
 }

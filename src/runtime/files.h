@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "runtime/data/value.h"
@@ -45,14 +46,48 @@ struct FileRead {
 };
 FileRead read_file_or_reason(const std::filesystem::path& name, std::size_t limit = largest_file);
 
+/// What a file of one kind opens with. A write goes through a symbolic link only to a regular file
+/// that already opens so, or to nothing yet: what else a link names may be the player's own.
+struct FileKind {
+  std::string_view opening;  ///< none: any regular file
+  bool or_empty = false;     ///< an empty file passes too
+};
+
+/// What came of writing a file, or what would.
+struct FileWrite {
+  enum class Status {
+    written,
+    failed,  ///< the system refused; `error` says why
+    unfit,   ///< what is there, or what its links name, is no file of the kind, and is left alone
+  };
+
+  Status status = Status::written;
+  std::error_code error;
+  std::string in_the_way;     ///< when unfit, what is there: "a named pipe", "a link to a folder"
+  bool through_link = false;  ///< the name is a symbolic link
+
+  explicit operator bool() const { return status == Status::written; }
+  /// Why it was not written, in the system's words or in ours.
+  std::string reason() const { return status == Status::unfit ? in_the_way : error.message(); }
+};
+
 /// All or nothing: after a failure or a power cut, the file is as it was before. A symbolic link is
-/// written through, so that it stays a link to the file it names.
-[[nodiscard]] bool write_file(const std::filesystem::path& name, std::string_view contents);
-[[nodiscard]] bool write_file(const std::filesystem::path& name,
-                              std::span<const std::uint8_t> contents);
+/// written through, so that it stays a link to the file it names; the file keeps its mode. Nothing
+/// but a regular file, or nothing at all, is ever written over, and nothing is waited for.
+[[nodiscard]] FileWrite write_file(const std::filesystem::path& name, std::string_view contents,
+                                   const FileKind& kind = {});
+[[nodiscard]] FileWrite write_file(const std::filesystem::path& name,
+                                   std::span<const std::uint8_t> contents,
+                                   const FileKind& kind = {});
+/// What `write_file` would find in its way. Writes nothing.
+FileWrite check_write(const std::filesystem::path& name, const FileKind& kind = {});
+/// Writes a file where nothing has the name, not even a link, with the mode of the file `like`.
+[[nodiscard]] FileWrite write_new_file(const std::filesystem::path& name, std::string_view contents,
+                                       const std::filesystem::path& like);
 
 /// Replaces `to` if there is one.
-[[nodiscard]] bool rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] FileWrite rename_file(const std::filesystem::path& from,
+                                    const std::filesystem::path& to);
 bool delete_file(const std::filesystem::path& name);
 
 /// The names, without their folder and sorted, of the files that match: "rooms/*.dat". Only the
@@ -60,8 +95,8 @@ bool delete_file(const std::filesystem::path& name);
 std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
 /// Deletes the temporary files that writes to files fitting `pattern` left when they were cut
-/// short, whichever process made them, and gives their names. Only for a folder that no other
-/// process is writing to.
+/// short, beside them and beside what those that are symbolic links name, and gives their paths.
+/// A temporary file that a living writer holds is left to it.
 std::vector<std::string> delete_unfinished_writes(const std::filesystem::path& pattern);
 
 /// What came of reading a map file.
@@ -79,8 +114,11 @@ struct StoredMap {
   std::string reason;  ///< why it was refused, in the system's words
 };
 
+/// How a map file opens, even one that is damaged further in.
+inline constexpr FileKind map_file_kind{.opening = "MAP1 ", .or_empty = true};
+
 /// One whole map in one file, with a checksum against damage.
-[[nodiscard]] bool save_map(const Map& map, const std::filesystem::path& name);
+[[nodiscard]] FileWrite save_map(const Map& map, const std::filesystem::path& name);
 StoredMap load_map(const std::filesystem::path& name);
 /// What a map file holding these bytes gives.
 StoredMap stored_map(std::string bytes);
@@ -88,8 +126,8 @@ StoredMap stored_map(std::string bytes);
 /// The bytes of such a file. Decoding is safe on any bytes.
 std::string encode_map_file(const Map& map);
 std::optional<Map> decode_map_file(std::string_view bytes);
-/// The map of a file that fails its check, when what is left of its text still reads as one.
-std::optional<Map> decode_damaged_map_file(std::string_view bytes);
+/// The text of a map in a file that fails its check: all that follows its first line.
+std::string_view damaged_map_text(std::string_view bytes);
 /// The checksum of a map file, for those who guard parts of one as well.
 std::uint32_t checksum(std::string_view bytes);
 

@@ -47,9 +47,13 @@ std::optional<Image> decode_png(std::string_view bytes, int largest_side) {
   return image;
 }
 
-bool save_png(const Image& image, const std::filesystem::path& name) {
+FileWrite save_png(const Image& image, const std::filesystem::path& name) {
   const std::optional<std::string> bytes = encode_png(image);
-  return bytes && write_file(name, *bytes);
+  if (!bytes) {
+    return {.status = FileWrite::Status::failed,
+            .error = std::make_error_code(std::errc::invalid_argument)};
+  }
+  return write_file(name, *bytes, png_file_kind);
 }
 
 std::optional<Image> load_png(const std::filesystem::path& name, int largest_side) {

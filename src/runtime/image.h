@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/colour.h"
+#include "runtime/files.h"
 
 namespace rt {
 
@@ -60,8 +61,12 @@ std::optional<std::string> encode_png(const Image& image);
 /// Safe on any bytes: none when they are damaged or a side is longer than `largest_side`.
 std::optional<Image> decode_png(std::string_view bytes, int largest_side = largest_png_side);
 
-/// These two name files as `runtime/files.h` does, and the write is as safe.
-[[nodiscard]] bool save_png(const Image& image, const std::filesystem::path& name);
+/// How every PNG file opens.
+inline constexpr FileKind png_file_kind{.opening = "\x89PNG\r\n\x1a\n"};
+
+/// These two name files as `runtime/files.h` does, and the write is as safe: through a link, only
+/// over a PNG.
+[[nodiscard]] FileWrite save_png(const Image& image, const std::filesystem::path& name);
 std::optional<Image> load_png(const std::filesystem::path& name,
                               int largest_side = largest_png_side);
 

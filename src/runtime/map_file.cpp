@@ -31,15 +31,18 @@ std::optional<Map> decode_map_file(std::string_view bytes) {
   return bytes.starts_with(heading_for(text)) ? map_from_text(text) : std::nullopt;
 }
 
-std::optional<Map> decode_damaged_map_file(std::string_view bytes) {
+std::string_view damaged_map_text(std::string_view bytes) {
   const std::size_t line_end = bytes.find('\n');
-  if (line_end == std::string_view::npos) return std::nullopt;
-  return map_from_text(bytes.substr(line_end + 1));
+  return line_end == std::string_view::npos ? std::string_view() : bytes.substr(line_end + 1);
 }
 
-bool save_map(const Map& map, const std::filesystem::path& name) {
+FileWrite save_map(const Map& map, const std::filesystem::path& name) {
   const std::string bytes = encode_map_file(map);
-  return bytes.size() <= largest_file && write_file(name, bytes);
+  if (bytes.size() > largest_file) {
+    return {.status = FileWrite::Status::failed,
+            .error = std::make_error_code(std::errc::file_too_large)};
+  }
+  return write_file(name, bytes, map_file_kind);
 }
 
 StoredMap stored_map(std::string bytes) {

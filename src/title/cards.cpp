@@ -1,5 +1,7 @@
 #include "title/cards.h"
 
+#include <ranges>
+
 #include "asset_numbers.h"
 #include "core/controls.h"
 #include "core/display.h"
@@ -39,18 +41,19 @@ void draw_logo(double darkness_index, double opacity) {
   gfx().set(uniforms.title_uniforms, std::fmod(darkness_index / darkness_height, 1));
   gfx().set_sampler(uniforms.title_darkness, Spr::title_darkness_bg);
   const auto shaded = gfx().use(uniforms.title_uniforms.shader);
-  gfx().draw_sprite(Spr::title_logo_spr, centre * display().hud_unit(),
-                    {.scale = display().hud(art_scale), .alpha = opacity});
+  gfx().draw_sprite(Spr::title_logo_spr, on_picture(centre),
+                    {.scale = art_scale * picture_unit(), .alpha = opacity});
 }
 
 void draw_version(double opacity) {
   constexpr Vec2 top_right{196, 53};
   constexpr double scale = 0.11;
   rt::TextStyle style = title_text(scale);
+  style.scale = scale * picture_unit();
   style.colour = Palette::blood;
   style.alpha = opacity;
   style.align = rt::Align::right;
-  draw_shadowed("Alpha 3.1.199", top_right * display().hud_unit(), style);
+  draw_shadowed("Alpha 3.1.199", on_picture(top_right), style);
 }
 
 void draw_prompt(double tap_pulse, double opacity) {
@@ -62,6 +65,12 @@ void draw_prompt(double tap_pulse, double opacity) {
 }
 
 }  // namespace
+
+Rect picture_frame() { return rt::letterbox({hud_width, hud_height}, display().size()); }
+
+double picture_unit() { return picture_frame().width() / hud_width; }
+
+Vec2 on_picture(Vec2 at) { return picture_frame().corner() + at * picture_unit(); }
 
 rt::TextStyle title_text(double scale) {
   return {.font = display().SFont, .scale = display().hud(scale)};
@@ -82,7 +91,7 @@ void draw_shadowed(std::string_view text, Vec2 at, const rt::TextStyle& style) {
 }
 
 void draw_backdrop(double opacity) {
-  gfx().draw_sprite_stretched(Spr::title_backdrop_bg, display().bounds(), {.alpha = opacity});
+  gfx().draw_sprite_stretched(Spr::title_backdrop_bg, picture_frame(), {.alpha = opacity});
 }
 
 void draw_bars(double opacity) {
@@ -110,7 +119,7 @@ void draw_notices() {
   constexpr double scale = 0.1, pitch = 4.5, margin = 2, backing = 0.85;
   const Display& d = display();
   double top = hud_height - bar_height - margin;
-  for (const MessageLog::Line& line : message_log().message_list) {
+  const auto draw = [&](const MessageLog::Line& line) {
     top -= pitch;
     rt::TextStyle style = title_text(scale);
     style.colour = line.colour;
@@ -118,7 +127,9 @@ void draw_notices() {
     const double width = gfx().text_size(line.text, style).x + 2 * margin * d.wf;
     gfx().fill_rect(Rect::at(d.hud(0, top), {width, pitch * d.hf}), Palette::ink, backing);
     draw_lettering(line.text, d.hud(margin, top + pitch / 2), style);
-  }
+  };
+  std::ranges::for_each(message_log().pinned | std::views::reverse, draw);  // drawn from below
+  std::ranges::for_each(message_log().message_list, draw);
 }
 
 void TC_stage0(double risen) {

@@ -9,6 +9,14 @@
 
 namespace mv {
 
+/// Where the backdrop shows: as large as the window takes at its own shape, in the middle, so that
+/// a window of another shape gets black bands rather than a squashed picture.
+Rect picture_frame();
+/// Pixels per HUD unit of the picture, the same both ways.
+double picture_unit();
+/// A point of the picture, given in HUD units, in pixels.
+Vec2 on_picture(Vec2 at);
+
 /// The scale is in HUD units.
 rt::TextStyle title_text(double scale);
 rt::TextStyle centred(rt::TextStyle style);
@@ -19,7 +27,7 @@ void draw_bars(double opacity);
 /// Bright while a pad is in use.
 void draw_gamepad_icon(double opacity);
 void draw_points();
-/// The message log, which here holds only what went wrong with the save file.
+/// The message log, which here holds only what went wrong with the files, under what stays pinned.
 void draw_notices();
 
 /// The intro text, `risen` pixels up from below the window.

@@ -8,6 +8,7 @@
 #include "effects/particles.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/particles/particles.h"
+#include "title/cards.h"
 
 namespace mv {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 constexpr double widest_stretch = 1.12;
 constexpr double narrowest_stretch = 0.92;
 
-Vec2 home() { return display().size() * Vec2{0.25, 0.6}; }
+/// In the temple's mouth, which keeps its place on the picture whatever the window's shape.
+Vec2 home() { return on_picture(Vec2{hud_width, hud_height} * Vec2{0.25, 0.6}); }
 
 /// From 0 to 1 and back, once in every `slowness` turns of the phase.
 double swell(double phase, double slowness) {
@@ -65,7 +67,7 @@ void TitleHeart::writhe() {
   phase_ += degrees_per_tick * time_factor();
 
   const double reach = furthest * swell(phase_, fit_slowness) * swell(phase_, mood_slowness);
-  const Vec2 goal = home() + scatter(reach, rt::particles().random()) * display().hud_unit();
+  const Vec2 goal = home() + scatter(reach, rt::particles().random()) * picture_unit();
   position_ = dlerp(position_, goal, pull, time_factor());
 
   stretch_ = rt::lerp(narrowest_stretch, widest_stretch, swell(phase_, beat_slowness));
@@ -82,7 +84,7 @@ void TitleHeart::set_brightness(double share) {
 void TitleHeart::draw() const {
   constexpr double size = 0.8;
   PS(psys_above).draw();
-  const Vec2 scale = display().hud(size);
+  const Vec2 scale{size * picture_unit(), size * picture_unit()};
   if (!corrupted()) {
     rt::gfx().draw_sprite(Spr::title_heart_appear_spr, position_,
                           {.frame = formed_, .scale = scale});

@@ -59,7 +59,7 @@ void draw_figure(const Pen& pen, const TitleRow& row, double stride) {
   constexpr double edge = 0.4;
   const double frame = (static_cast<int>(Side::down) + stride) * walk_frames;
   rt::Look look{.frame = frame, .scale = zoom, .angle = row.tilt, .colour = Col::black};
-  for (const Cell step : side_steps) {
+  for (const Cell step : cardinal_direction) {
     pen.sprite(row.figure.id(), window.centre() + Vec2{step.x * edge, step.y * edge}, look);
   }
   look.colour = Col::white;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "runtime/data/value.h"
@@ -22,10 +23,10 @@ struct SaveFile {
   /// The bytes of a damaged file that still has the name. Nothing is written over it until they
   /// have been kept under another.
   std::optional<std::string> in_the_way;
-  /// The same for a damaged backup that stood in for the save file.
+  /// The same for a damaged backup that stood in for the save file, or lay beside a whole one.
   std::optional<std::string> backup_in_the_way;
   /// A save that is there but may not be read is the player's to mend: nothing is written over it
-  /// while the game runs.
+  /// while the game runs. The same where the save or its backup is a link to what is not a save.
   bool refused = false;
 };
 inline SaveFile& save_file() { return run_state<SaveFile>(); }
@@ -36,8 +37,10 @@ inline SaveFile& save_file() { return run_state<SaveFile>(); }
 /// told each time.
 void Load_Game();
 /// What start-up makes of the save file and of its backup, whose characters it takes only when the
-/// save file is damaged or gone. Gives how many characters come from the backup. Touches no file.
-int read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
+/// save file is damaged or gone: a damaged file keeps each character that can be read whole from it
+/// and is vouched for. Gives the slots whose characters come from the backup one save behind, those
+/// the damaged file does not vouch for. Touches no file.
+std::vector<int> read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
 void Load_Settings();
 
 std::string slot_key(int slot);

@@ -172,6 +172,28 @@ TEST_F(Creature, TheTenthHitInARowIdentifiesAWeaponThatHasARecord) {
   EXPECT_EQ(character().combo, 10);
 }
 
+TEST_F(Creature, AFlameRidesOnItUntilEitherIsGone) {
+  entity& torch = dummy(Obj::thief);
+  const auto light = [&torch] {
+    auto& lit = rt::spawn<flame>(torch.position());
+    lit.M = torch;
+    torch.S = lit;
+    return Handle<flame>(lit);
+  };
+  const Handle<flame> first = light();
+  torch.move_by({20, 0});
+  frame();
+  EXPECT_EQ(first->position(), (torch.position() + Vec2{0, -3}));
+  first->destroy();
+  EXPECT_TRUE(torch.S.empty());
+
+  const Handle<flame> second = light();
+  torch.show_death = false;
+  torch.destroy();
+  frame();
+  EXPECT_FALSE(second);
+}
+
 TEST_F(Creature, OneThatVanishesLeavesNothingBehind) {
   const int before = rt::count_of(rt::any_object);
   for (int count = 0; count < 50; ++count) {

@@ -53,27 +53,38 @@ TEST(Sheets, WornItemsChangeThePlayersLook) {
   }
 }
 
-TEST(Figures, TheOutlineIsThinAndCompleteAndTurnsRedOnAHit) {
-  rt::RuntimeOptions options = rt::test::baked_options();
-  options.video = rt::VideoBackend::offscreen;
-  Arena arena(options);
-  flow().save_pic = FloorFlow::picture_taken;
-  rt::world().view().position = Arena::middle - Vec2{5, 5} - Vec2{1, 1};
-
-  // A figure that fills its frame: 80 pixels square on the screen, from (8, 8).
-  const rt::OwnedSprite block = entity_sprite_create(rt::Image(160, 160, {0, 200, 0, 255}));
-  entity& model = Arena::dummy(Obj::wanderer);
-  model.sprite_index = block.id();
-  const auto picture = [&] {
+class Figures : public testing::Test {
+ protected:
+  Figures() {
+    flow().save_pic = FloorFlow::picture_taken;
+    rt::world().view().position = Arena::middle - Vec2{5, 5} - Vec2{1, 1};
+    model.sprite_index = block.id();
+  }
+  static rt::RuntimeOptions offscreen() {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.video = rt::VideoBackend::offscreen;
+    return options;
+  }
+  template <class Draw>
+  static rt::Image picture(Draw draw) {
     rt::gfx().begin_frame(rt::gfx().window_size());
     rt::gfx().clear(Col::white, 1);
     {
       const auto view = rt::gfx().view(rt::world().view().area());
-      draw_entity(model);
+      draw();
     }
     rt::gfx().end_frame();
     return rt::gfx().screenshot();
-  };
+  }
+
+  Arena arena{offscreen()};
+  // A figure that fills its frame: 80 pixels square on the screen, from (8, 8).
+  const rt::OwnedSprite block = entity_sprite_create(rt::Image(160, 160, {0, 200, 0, 255}));
+  entity& model = Arena::dummy(Obj::wanderer);
+};
+
+TEST_F(Figures, TheOutlineIsThinAndCompleteAndTurnsRedOnAHit) {
+  const auto picture = [&] { return Figures::picture([&] { draw_entity(model); }); };
   constexpr int body = 80 * 80, ring = 84 * 84 - body;
 
   const rt::Image calm = picture();
@@ -85,6 +96,33 @@ TEST(Figures, TheOutlineIsThinAndCompleteAndTurnsRedOnAHit) {
   const rt::Image hit = picture();
   EXPECT_EQ(count_pixels(hit, hit(89, 89).colour()), ring);
   EXPECT_GT(hit(89, 89).red, 200);
+}
+
+// Pure red is the burning look as well; where no landed hit shows, it is drawn as white. The
+// player drawn away from its place keeps a dark line even then.
+TEST_F(Figures, ARedBlendShowsOnlyWhileAHitShows) {
+  struct Case {
+    bool player_elsewhere, true_hit, melee_hit, red;
+  };
+  constexpr Case cases[] = {
+      {false, true, true, true}, {false, true, false, false}, {false, false, true, false},
+      {true, true, true, true},  {true, true, false, true},   {true, false, true, false},
+  };
+  for (const Case& test : cases) {
+    model.true_hit = test.true_hit;
+    model.melee_hit = test.melee_hit;
+    model.image_blend = Col::red;
+    const rt::Image shown = picture([&] {
+      if (!test.player_elsewhere) return draw_entity(model);
+      draw_player_new(model, model.position(), {.colour = Col::red});
+    });
+    // Red takes all the green out of the body.
+    EXPECT_EQ(shown(48, 48).green, test.red ? 0 : 200)
+        << test.player_elsewhere << test.true_hit << test.melee_hit;
+    const bool red_line = !test.player_elsewhere && test.true_hit && test.melee_hit;
+    EXPECT_EQ(shown(6, 6).red > 200, red_line)
+        << test.player_elsewhere << test.true_hit << test.melee_hit;
+  }
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ TEST_F(OpenInventory, ReadingAScrollSpendsItAndMakesItsKindKnownForGood) {
   hero().Estat[Stat::sanity] = character().sanity = 20;
   use(Scroll::sacred_knowledge);
   EXPECT_EQ(message_log().message_list[1].text, "Sanity restored!") << "no second revelation";
-  EXPECT_NEAR(hero().Estat[Stat::sanity], 100, 0.01);
   EXPECT_EQ(character().sanity, 100);
+  EXPECT_NEAR(hero().Estat[Stat::sanity], 20, 0.01) << "the meter of the dark is another thing";
 }
 
 TEST_F(OpenInventory, ACurseHoldsUntilItsScrollIsReadAndClosingWastesThat) {

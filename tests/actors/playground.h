@@ -39,7 +39,7 @@ class Playground : public Arena {
   static rt::Instance& closed_door(int cells) {
     const Cell doorway = cell_at(middle) + Cell{cells, 0};
     for (const Side side : {Side::up, Side::down}) {
-      dungeon().tiles[Layer::wall][doorway + side_steps[side]] = Tile::stone;
+      dungeon().tiles[Layer::wall][doorway + cardinal_direction[side]] = Tile::stone;
     }
     return rt::spawn(Obj::door, corner_of(doorway));
   }

@@ -91,17 +91,26 @@ TEST_F(Weapons, ASwingRecoilsFromAWallAndPicksThingsUp) {
   EXPECT_LT(hero.x, middle.x - 4);
 }
 
-TEST_F(Weapons, AnArrowCarriesItsBowsDamageAndCostsOneFromTheQuiver) {
+TEST_F(Weapons, AnArrowTakesTheBowsOwnerAloneAndCostsOneFromTheQuiver) {
   use(bow);
   EXPECT_FALSE(rt::any_of<bow_basic>());
   EXPECT_EQ(hero.Dalarm[ActorAlarm::weapon_ready], 4);
 
-  const entity& target = foe({50, 0});
+  // Strength, the streak and a cutpurse hand are for swings: the arrow is the arrow's own.
+  entity& target = foe({50, 0});
+  target.Estat[Stat::gold] = 50;
   hold(Item::arrows, 2);
   hero.Estat[Stat::melee_damage] = 100;
+  hero.Estat[Stat::cutpurse] = 1;
+  character().combo = 9;
+  item_map().at(bow).known = false;
   use(bow);
   run_ticks(40);
-  EXPECT_NEAR(lost(target), get_item_info(bow).damage + 105, 5);
+  EXPECT_GE(lost(target), 10);
+  EXPECT_LE(lost(target), 20);
+  EXPECT_EQ(target.Estat[Stat::gold], 50);
+  EXPECT_EQ(character().combo, 10);
+  EXPECT_FALSE(item_map().at(bow).known) << "only the weapon that struck is identified";
   EXPECT_EQ(carried(Item::arrows), 1);
   EXPECT_FALSE(rt::any_of<arrow_basic>());
 }
@@ -277,6 +286,9 @@ TEST_F(Spells, FireIgnitesAndConfusionAndButterfliesDoNoHarm) {
 TEST_F(Spells, HostileBoltsBounceApartAndMayThenHurtFriends) {
   const Handle<magic_bolt_basic> mine = cast(hero, Obj::magic_bolt);
   const Handle<magic_bolt_basic> theirs = cast(foe({60, 0}), Obj::magic_bolt, 180);
+  ASSERT_TRUE(run_until([&] { return mine->faction.is_named(); }, 10));
+  EXPECT_FALSE(rt::place_meeting(*mine, mine->position(), Obj::magic_bolt_basic))
+      << "it backs out the way it came";
   run_ticks(10);
   ASSERT_TRUE(mine && theirs);
   EXPECT_TRUE(mine->faction.is_named());
@@ -308,6 +320,19 @@ TEST_F(Spells, ShockLeapsToEnemiesInSightOfItsVictim) {
   EXPECT_EQ(lost(hidden), 0);
 }
 
+TEST_F(Spells, ShockLeapsFromNoCasterThatItCrossesOnItsWayOut) {
+  entity& caster = foe({-40, 0});
+  const entity& ally = foe({-80, 0});
+  caster.can_shoot = true;
+  use_slot(caster, 270, Spr::Book_Of_Lightning_spr);
+  ASSERT_TRUE(rt::any_of<shock_bolt>());
+  for (int frames = 0; frames < 20; ++frames) {
+    frame();
+    ASSERT_EQ(rt::count_of<arc_shock>(), 0) << "after " << frames << " frames";
+  }
+  EXPECT_EQ(lost(ally), 0);
+}
+
 TEST_F(Spells, PossessionHomesAndWinsOverAnyoneButThePlayer) {
   entity& victim = foe({30, 40});
   cast(hero, Obj::possession_bolt).mtarget = victim;
@@ -321,7 +346,7 @@ TEST_F(Spells, PossessionHomesAndWinsOverAnyoneButThePlayer) {
 
 TEST_F(Spells, DissolvingOpensOneCellInAnyDirectionButNeverTheOuterRing) {
   for (const Side side : sides) {
-    const Cell wall = cell_at(middle) + side_steps[side] + side_steps[side];
+    const Cell wall = cell_at(middle) + cardinal_direction[side] + cardinal_direction[side];
     build_wall({wall.x, wall.y, wall.x, wall.y});
     cast(hero, Obj::dissolve_bolt, 90 * static_cast<int>(side));
     ASSERT_TRUE(runs_out<dissolve_bolt>(15));

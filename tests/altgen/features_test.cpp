@@ -11,6 +11,7 @@
 #include "editor/level_file.h"
 #include "floorgen/generator.h"
 #include "floorgen/level_queries.h"
+#include "floorgen/older_shapes.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 
@@ -160,6 +161,27 @@ TEST(DistanceMap, CountsSideStepsFromTheNearestZero) {
   EXPECT_EQ(mask, distances);
 }
 
+// A cell below 0 is read by its magnitude, so it climbs to 0 and then serves as a source itself.
+TEST(DistanceMap, CellsBelowZeroClimbToSourcesAndPullTheirNeighboursDown) {
+  struct Case {
+    std::vector<int> row, relaxed;
+  };
+  const Case cases[] = {
+      {{-3, 9, 9, 9, 9}, {0, 0, 0, 1, 2}},
+      {{0, -2}, {0, 0}},
+      {{1, -1, 7}, {0, 0, 1}},
+      {{9, 0, 9, 9}, {1, 0, 1, 2}},
+  };
+  for (const Case& test : cases) {
+    Grid<int> line(static_cast<int>(test.row.size()), 1);
+    for (int x = 0; x < line.width(); ++x) line(x, 0) = test.row[x];
+    Iterate_Dijkstra_Map(line);
+    std::vector<int> relaxed;
+    for (int x = 0; x < line.width(); ++x) relaxed.push_back(line(x, 0));
+    EXPECT_EQ(relaxed, test.relaxed) << testing::PrintToString(test.row);
+  }
+}
+
 TEST(RoomTemplates, KeepToTheirSizesAndContents) {
   struct Case {
     RoomTemplate make;
@@ -197,6 +219,15 @@ TEST(RoomTemplates, KeepToTheirSizesAndContents) {
     EXPECT_EQ(std::pair(*counts.begin(), *counts.rbegin()), std::pair(c.least, c.most));
   }
   EXPECT_EQ(Hallway({Side::up, look, random})[Layer::ground].width(), 1);
+}
+
+TEST(RoomTemplates, TheStandardProfileNamesItsShapesAndPacksAFloor) {
+  const RoomProfile profile = room_profile(rp_standard());
+  std::vector<ShapeMaker> shapes;
+  for (const RoomProfile::Row& row : profile.rows) shapes.push_back(row.make);
+  EXPECT_THAT(shapes, ElementsAre(rs_big_room, rs_triangle, rs_circle, rs_small_room));
+  rt::Random random;
+  EXPECT_GT(pack_rooms(profile, random).size(), 10u);
 }
 
 }  // namespace

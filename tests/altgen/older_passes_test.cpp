@@ -64,6 +64,14 @@ TEST(GridTools, BleedingNeedsStrengthAndTakesOnlyItsTarget) {
   grid_bleed(codes, strengths, 1, 3, random);
   EXPECT_GT(grid_count(codes, 3), 1);
   EXPECT_EQ(grid_count(codes, 2), 9 * 20);
+
+  // Filling a code with itself would find a change in every sweep, and never end.
+  const Grid<int> codes_before = codes;
+  strengths(13, 10) = 30;
+  const Grid<double> strengths_before = strengths;
+  grid_bleed(codes, strengths, 2, 2, random);
+  EXPECT_EQ(codes, codes_before);
+  EXPECT_EQ(strengths, strengths_before);
 }
 
 TEST(OlderShapes, NoneIsEmptyAndAPolygonIsOnePieceRoundItsMiddle) {

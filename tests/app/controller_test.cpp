@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "actors/inventory/bag.h"
+#include "actors/inventory/layout.h"
 #include "actors/player/player.h"
 #include "app/debug/console.h"
 #include "app/debug/debug_objects.h"
@@ -17,6 +19,7 @@
 #include "effects/particles.h"
 #include "effects/scene.h"
 #include "items/item_dump.h"
+#include "render/surfaces.h"
 #include "runtime/files.h"
 #include "runtime/image.h"
 #include "runtime/particles/particles.h"
@@ -131,6 +134,28 @@ TEST(FrameSkip, ASlowGameLeavesEveryFifthFrameUndrawn) {
     }
     EXPECT_EQ(skipped, undrawn) << fps;
   }
+}
+
+TEST(Lenses, EachPanelOnTheLeftBendsThePictureOnlyWhereItIsShown) {
+  rt::RuntimeOptions options = rt::test::baked_options();
+  options.video = rt::VideoBackend::offscreen;
+  RunningGame game(options);
+  game.start(RunningGame::hall());
+  const auto lenses = [&game](bool at_anvil, bool hovering) {
+    if (at_anvil && !rt::any_of(Obj::anvil)) rt::spawn(Obj::anvil, game.hero().position());
+    game.run_frames(2);
+    open_inventory();
+    const Vec2 sword = cell_box({GridSet::bag, Bag::hotbar(1)}).centre();
+    game.send(rt::MouseMoveEvent{hovering ? sword : Vec2{1, 1}});
+    game.run_frames(2);
+    const rt::Image bent = surfaces().surfglass.read();
+    open_inventory();
+    return bent;
+  };
+  const rt::Image map = lenses(false, false);
+  EXPECT_TRUE(lenses(false, true) == map) << "a tooltip takes the map's frame";
+  EXPECT_FALSE(lenses(true, false) == map);
+  EXPECT_TRUE(lenses(true, true) == map) << "and the anvil's place as well";
 }
 
 TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {

@@ -92,7 +92,7 @@ TEST_F(Doors, APickedGroupIsStillUnlockedOnTheNextVisit) {
   const Cell cell = *dungeon().tiles[Layer::object].find(code_of(Obj::locked_door));
   const Side outside = wall_code(cell + Cell{1, 0}) == Tile::none ? Side::right : Side::down;
   hero().Estat[Stat::armour] = 1000;
-  stand_at(centre_of(cell + side_steps[outside]), 200);
+  stand_at(centre_of(cell + cardinal_direction[outside]), 200);
   start_picking(door_at(cell));
   pick_open();
   ASSERT_FALSE(door_at(cell).locked);

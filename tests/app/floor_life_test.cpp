@@ -86,8 +86,8 @@ TEST_F(FloorLife, TheLevelGridBecomesTheWorld) {
   EXPECT_EQ(floor.sanity_grid[torch], 0);
   EXPECT_EQ(floor.mm_grid[pillar], Col::cyan);
   EXPECT_EQ(floor.mm_grid[pool], rt::rgb(0, 127, 255));
-  EXPECT_EQ(floor.mm_grid[stairs + side_steps[Side::right]], Col::purple);
-  EXPECT_EQ(floor.mm_grid[stairs + side_steps[Side::left]], Col::blue);
+  EXPECT_EQ(floor.mm_grid[stairs + cardinal_direction[Side::right]], Col::purple);
+  EXPECT_EQ(floor.mm_grid[stairs + cardinal_direction[Side::left]], Col::blue);
   EXPECT_EQ(offscreen().torch_array[torch], Tile::wall_torch);
   ASSERT_EQ(offscreen().clockwork_rogue.size(), 1u);
   EXPECT_EQ(offscreen().clockwork_rogue[0].cell, lair);

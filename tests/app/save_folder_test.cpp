@@ -7,8 +7,8 @@
 
 #include "folders.h"
 #include "runtime/errors.h"
-#include "runtime/file_lock.h"
 #include "runtime/files.h"
+#include "runtime/folder_lock.h"
 #include "support/running_game.h"
 #include "title/save_file.h"
 
@@ -45,7 +45,8 @@ class SaveFolder : public testing::Test {
 TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
   RunningGame(in_folder()).choose("Archer");
   put("GAMESAVE.dat.4242.tmp");  // the other one, in mid-save
-  const rt::FileLock other(folder.path() / "GAMESAVE.lock");
+  const rt::FolderLock other(folder.path(), "GAMESAVE.lock");
+  std::filesystem::remove(folder.path() / "GAMESAVE.lock");  // which lets go of nothing
   const auto before = contents();
 
   testing::internal::CaptureStderr();

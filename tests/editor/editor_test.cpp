@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/display.h"
 #include "editor/editor_controller.h"
 #include "runtime/files.h"
@@ -89,11 +91,29 @@ TEST_F(Editor, PaintsEachPickOnItsLayer) {
   EXPECT_EQ(dungeon().tiles, empty_level_grid());
 }
 
+TEST_F(Editor, APlacedStartIsTheRoomsOnlyOne) {
+  GridArray level = create_array_grid(3, 1);
+  level[Layer::creature](0, 0) = level[Layer::creature](2, 0) = code_of(Obj::player);
+  write_level_file(grid_array_write_buffer(level, writer_stamp), "two starts.CLEAN");
+  command(Key::o, {"two starts.CLEAN"});
+  pick_object(Obj::player);
+  click_cell({5, 4});
+  EXPECT_EQ(std::ranges::count(draft().cropped()[Layer::creature].cells(), code_of(Obj::player)),
+            1);
+  EXPECT_EQ(draft().at(Layer::creature, {5, 4}), code_of(Obj::player));
+}
+
 TEST_F(Editor, PansPastTheRoomButPaintsOnlyInside) {
   EXPECT_EQ(rt::world().view().position, Vec2{});
   pick_tile(Tile::brick);
   point_at({190, 5});
   EXPECT_EQ(rt::world().view().position, (Vec2{6, -3}));
+  // The pointer was last seen at the edge, on its way to another window.
+  game.send(rt::FocusEvent{false});
+  game.run_frames(10);
+  EXPECT_EQ(rt::world().view().position, (Vec2{6, -3}));
+  game.send(rt::FocusEvent{true});
+  EXPECT_EQ(rt::world().view().position, (Vec2{12, -6}));
 
   rt::world().view().position = corner_of({57, -3});
   click_cell({63, 0});

@@ -1,8 +1,11 @@
 #include "core/running_core.h"
 #include "core/timing.h"
+#include "effects/apparitions.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "effects/popper.h"
+#include "runtime/host/dialogs.h"
+#include "runtime/input/events.h"
 #include "runtime/particles/particles.h"
 #include "runtime/world/instances.h"
 
@@ -12,7 +15,7 @@ namespace {
 class Feedback : public RunningCore {
  protected:
   Feedback() {
-    rt::object_types().bind<popper>();
+    rt::object_types().bind<popper, psionic_sphere>();
     particle_system_init();
   }
 };
@@ -82,6 +85,25 @@ TEST_F(Feedback, ADecalSkippedForAnUnseenCreatureSpoilsNoOther) {
   ASSERT_EQ(PS(psys_surf).count(), 3);
   EXPECT_EQ(PS(psys_surf).particles().back().colour(), Col::purple);
   EXPECT_EQ(decals().SurfPartCache.size(), 2U);
+}
+
+TEST_F(Feedback, ATestSphereTakesItsTintFromAnswersHeldToTheirScale) {
+  const Handle<psionic_sphere> sphere = rt::spawn<psionic_sphere>({100, 100});
+  const struct {
+    std::array<const char*, 3> hue_saturation_value;
+    Colour tint;
+  } cases[] = {
+      {{"0", "255", "255"}, Col::red},
+      {{"0", "0", "300"}, Col::white},
+      {{"0", "0", "-20"}, Col::black},
+  };
+  for (const auto& [answers, tint] : cases) {
+    for (const char* answer : answers) runtime.scripted_dialogs().answer(answer);
+    runtime.push(rt::KeyEvent{rt::Key::f1, true});
+    runtime.push(rt::KeyEvent{rt::Key::f1, false});
+    runtime.run_frames(1);
+    EXPECT_EQ(sphere->image_blend, tint) << answers[2];
+  }
 }
 
 }  // namespace

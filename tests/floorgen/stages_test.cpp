@@ -5,6 +5,7 @@
 
 #include "core/grids/grid_tools.h"
 #include "floorgen/node_graph.h"
+#include "floorgen/older_shapes.h"
 #include "floorgen/shapes.h"
 #include "floorgen/sketch.h"
 
@@ -43,6 +44,23 @@ TEST(Packing, FollowsTheProfileAndRefusesOneWithoutTickets) {
 
   profile.rows[1].tickets = 0;
   EXPECT_THROW(pack_rooms(profile, random), GenerationError);
+}
+
+TEST(Packing, AProfileNamesEachShapeByItsScriptNumber) {
+  const std::pair<int, ShapeMaker> scripts[] = {
+      {405, rs_triangle}, {406, rs_big_room}, {407, rs_small_room}, {408, rs_poly_room},
+      {421, rs_cross},    {422, rs_L},        {423, rs_circle},
+  };
+  for (const auto& [number, make] : scripts) {
+    EXPECT_EQ(shape_script(RoomShape{number}), make) << number;
+  }
+  EXPECT_THROW(shape_script(RoomShape{404}), GenerationError);
+
+  constexpr ShapeTickets crosses[] = {{.shape = RoomShape{421}, .tickets = 1}};
+  const RoomProfile profile = room_profile({.Max_Rooms = 7, .shapes = crosses});
+  ASSERT_EQ(profile.rows.size(), 1u);
+  EXPECT_EQ(profile.rows[0].make, rs_cross);
+  EXPECT_EQ(profile.max_rooms, 7);
 }
 
 TEST(Triangulation, CircleGoesThroughTheCorners) {

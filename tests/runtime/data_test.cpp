@@ -63,6 +63,48 @@ TEST(TextForm, RefusesHostileText) {
   }
 }
 
+/// A map's form as the bytes of a file, with the byte at `at` changed to `byte`.
+std::string damaged(const Map& map, std::size_t at, char byte) {
+  std::string form = to_text(map);
+  form.at(at) = byte;
+  return form;
+}
+
+TEST(DamagedMapForm, IsReadInPlaceUpToItsFirstFault) {
+  const Map map{{1, 2}, {"a", "xy"}, {"b", 3}};
+  const std::string form = to_text(map);  // M3,1,2,1:a2:xy1:b3,
+  const Map first_two{{1, 2}, {"a", "xy"}};
+  EXPECT_EQ(map_entries_in_place(form.substr(0, form.size() - 1)), first_two);
+  EXPECT_EQ(map_entries_in_place(form + "7,8,"), map);  // no more than it says it holds
+  EXPECT_EQ(map_entries_in_place(damaged(map, form.find("xy"), '\x01')), (Map{{1, 2}}));
+  EXPECT_TRUE(map_entries_in_place(damaged(map, 0, 'L')).empty());
+}
+
+TEST(DamagedMapForm, FindsWholeEntriesAfterAFaultAndNothingWithinThem) {
+  // The key is written again inside the value of the entry under it, as a record names its slot.
+  const std::string inner = to_text(Map{{"GS1", "inner"}});
+  const Map map{{0, "%\x01"}, {"GS1", inner}, {"GS1 CRC", 7}, {"GS2", "two"}};
+  const std::string form = to_text(map);
+  const auto values = [](std::string_view bytes, std::string_view key) {
+    std::vector<std::pair<Value, std::optional<Value>>> found;
+    for (FoundEntry& entry : find_map_entries(bytes, key, "GS1 CRC")) {
+      found.emplace_back(std::move(entry.value), std::move(entry.then));
+    }
+    return found;
+  };
+  using Found = std::vector<std::pair<Value, std::optional<Value>>>;
+  const std::size_t escape = form.find('%');
+  for (const std::string& bytes : {form, damaged(map, 1, 'x'), damaged(map, escape + 1, 'z')}) {
+    EXPECT_EQ(values(bytes, "GS1"), (Found{{inner, 7}})) << bytes;
+    EXPECT_EQ(values(bytes, "GS2"), (Found{{"two", std::nullopt}})) << bytes;
+  }
+  // A value that cannot be read whole is no entry, though what it holds may still be found.
+  EXPECT_EQ(values(damaged(map, form.find(inner), '\x7f'), "GS1"), (Found{{"inner", 7}}));
+  const std::string cut = form.substr(0, form.find("%01") + 2);  // ends inside an escape
+  EXPECT_EQ(values(cut, "0"), Found{});
+  EXPECT_EQ(values(form.substr(0, form.find("7,")), "GS1 CRC"), Found{});
+}
+
 TEST(PriorityQueue, GivesTheFirstAddedAmongEquals) {
   PriorityQueue<char> queue;
   for (const char letter : "aAbBcC"s) queue.add(letter, letter < 'a');

@@ -44,10 +44,13 @@ class PlayersFolder : public testing::Test {
   rt::Map on_disk() const { return rt::load_map(path()).map; }
   void write(const rt::Map& top) const { ASSERT_TRUE(rt::save_map(top, path())); }
 
+  /// In the log, or among the lines that stay.
   static bool told(std::string_view words) {
-    return std::ranges::any_of(message_log().message_list, [words](const MessageLog::Line& line) {
+    const auto says = [words](const MessageLog::Line& line) {
       return line.text.find(words) != line.text.npos;
-    });
+    };
+    return std::ranges::any_of(message_log().message_list, says) ||
+           std::ranges::any_of(message_log().pinned, says);
   }
 
  private:

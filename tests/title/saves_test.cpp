@@ -78,6 +78,25 @@ std::string misspelt(std::string file, int slot) {
   return file;
 }
 
+/// The file with the byte that far from where that slot's key is written changed to `byte`.
+std::string with_byte(std::string file, int slot, std::size_t into, char byte) {
+  file.at(file.find(fmt::format("3:GS{}", slot)) + into) = byte;
+  return file;
+}
+
+/// The file with the first escape in that slot's text broken.
+std::string broken_escape(std::string file, int slot) {
+  file.at(file.find('%', file.find(fmt::format("3:GS{}", slot))) + 1) = 'Z';
+  return file;
+}
+
+/// The file with a bit of the length of that slot's text flipped, so that it reads on from the
+/// wrong place.
+std::string misread_length(std::string file, int slot) {
+  file.at(file.find(fmt::format("3:GS{}", slot)) + 5) ^= 1;
+  return file;
+}
+
 /// Each cell's stack with the record of its item.
 std::vector<std::pair<ItemStack, item_record>> belongings() {
   std::vector<std::pair<ItemStack, item_record>> all;
@@ -200,6 +219,13 @@ TEST_F(Saves, ACharacterStoredOnTheBrinkOfMadnessCanPlayOnAfterARestart) {
 
   floor_changer().restart_room();
   game.finish_loading();
+  EXPECT_LT(game.hero().Estat[Stat::sanity], 1)
+      << "only a restart that madness brought steadies the mind";
+
+  game.hero().Estat[Stat::sanity] = -1;
+  game.run_frames(1);
+  floor_changer().restart_room();
+  game.finish_loading();
   EXPECT_NEAR(game.hero().Estat[Stat::sanity], 25, 1);
 }
 
@@ -298,16 +324,18 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   ASSERT_TRUE(bytes(backup_file_name) == before_last);  // not printed: it is long
   const std::string last = bytes(), backup = bytes(backup_file_name);
 
+  constexpr auto second_behind = "One character comes from the backup, one save behind: slot 2.";
   const struct {
     const char* damage;
     std::string file;
     int first_floor, second_floor;
-    const char* told;
+    const char* told;  // the backup's copy of the first is the file's, where its checksum is whole
   } cases[] = {
-      {"in the first character", misspelt(last, 1), 2, 2, "One character comes from the backup."},
-      {"in the second character", misspelt(last, 2), 2, 1, "One character comes from the backup."},
-      {"in the heading", "MAP1 0" + last.substr(6), 2, 2, "could not be read"},
-      {"cut short", last.substr(0, last.size() / 2), 2, 1, "2 characters come from the backup."},
+      {"in the first character", misspelt(last, 1), 2, 2, nullptr},
+      {"in the second character", misspelt(last, 2), 2, 1, second_behind},
+      {"in the heading", "MAP1 0" + last.substr(6), 2, 2, nullptr},
+      {"cut short in the first", last.substr(0, last.size() / 2), 2, 1,
+       "2 characters come from the backup, one save behind: slots 1 and 2."},
   };
   for (const auto& damaged : cases) {
     for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
@@ -319,7 +347,9 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       boot();
       EXPECT_EQ(floor_of(1), damaged.first_floor) << damaged.damage;
       EXPECT_EQ(floor_of(2), damaged.second_floor) << damaged.damage;
-      EXPECT_TRUE(told("could not be read") && told(damaged.told)) << damaged.damage;
+      EXPECT_TRUE(told("could not be read")) << damaged.damage;
+      EXPECT_EQ(told("from the backup"), damaged.told != nullptr) << damaged.damage;
+      EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
       EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
     }
   }
@@ -334,6 +364,81 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   EXPECT_EQ(floor_of(2), 1);
   EXPECT_THAT(rt::find_files(path("GAMESAVE_unreadable*")),
               testing::ElementsAre("GAMESAVE_unreadable.dat"));
+}
+
+TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
+  store_characters(3);
+  go_down(1);
+  go_down(2);  // the first two on floor 2, the third on floor 1; the backup has the second on 1
+  const std::string last = bytes(), backup = bytes(backup_file_name);
+  constexpr int lost = 0;
+  const struct {
+    const char* damage;
+    std::string file;
+    std::array<int, 3> floors, without_backup;
+    const char* told;
+  } cases[] = {
+      {"one byte short", last.substr(0, last.size() - 1), {2, 2, 1}, {2, 2, 1}, nullptr},
+      {"four bytes more", last + "\x01\x02\x03\x04", {2, 2, 1}, {2, 2, 1}, nullptr},
+      {"an unprintable byte in the settings",
+       with_byte(last, 1, -10, '\x01'),
+       {2, 2, 1},
+       {2, 2, 1},
+       nullptr},
+      {"an unprintable byte in the second",
+       with_byte(last, 2, 100, '\x01'),
+       {2, 1, 1},
+       {2, lost, 1},
+       "One character comes from the backup, one save behind: slot 2."},
+      {"a broken escape in the first", broken_escape(last, 1), {2, 2, 1}, {lost, 2, 1}, nullptr},
+      {"a misread length in the third", misread_length(last, 3), {2, 2, 1}, {2, 2, lost}, nullptr},
+  };
+  const auto floors = [] {
+    std::array<int, 3> floor{};
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (slot_taken(slot)) floor.at(slot - 1) = static_cast<int>(floor_of(slot));
+    }
+    return floor;
+  };
+  for (const auto& damaged : cases) {
+    for (const bool with_backup : {true, false}) {
+      for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+        std::filesystem::remove(path(name.c_str()));
+      }
+      put(damaged.file);
+      std::filesystem::remove(path(backup_file_name));
+      if (with_backup) put(backup, backup_file_name);
+      boot();
+      EXPECT_TRUE(told("The save file could not be read.")) << damaged.damage;
+      EXPECT_EQ(floors(), with_backup ? damaged.floors : damaged.without_backup)
+          << damaged.damage << (with_backup ? "" : ", without a backup");
+      EXPECT_EQ(told("from the backup"), with_backup && damaged.told != nullptr) << damaged.damage;
+      EXPECT_TRUE(!with_backup || damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+    }
+  }
+}
+
+TEST_F(Saves, AnOldFileBrokenInOneCharacterStillShowsTheOthers) {
+  store_characters(3);  // as an older game wrote it, with no check for each character
+  const std::string stored = bytes();
+  // A backup that holds the first alone, under another name.
+  const std::string renamed = misspelt(rt::to_text(rt::Map{{"GS1", on_disk().at("GS1")}}), 1);
+  for (const std::string& file :
+       {with_byte(stored, 2, 100, '\x01'), broken_escape(stored, 2), misread_length(stored, 2)}) {
+    put(file);
+    std::filesystem::remove(path(backup_file_name));
+    boot();
+    EXPECT_TRUE(read_slot(1) && read_slot(3));
+    EXPECT_FALSE(slot_taken(2));
+    EXPECT_FALSE(told("from the backup"));
+
+    // Nothing vouches for the file's copy of a slot that a whole backup holds too.
+    ASSERT_TRUE(rt::save_map(rt::map_from_text(renamed).value(), path(backup_file_name)));
+    boot();
+    EXPECT_EQ(read_slot(1).value().at(Field::player_name), "Unattractive Edventurer");
+    EXPECT_TRUE(read_slot(3));
+    EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 1."));
+  }
 }
 
 TEST_F(Saves, AnOldFileWithOneDamagedRecordStillShowsEveryCharacter) {
@@ -502,7 +607,8 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
     gone.lose();
 
     boot();
-    EXPECT_TRUE(told("The save file is missing.") && told("2 characters come from the backup."))
+    EXPECT_TRUE(told("The save file is missing.") &&
+                told("2 characters come from the backup, one save behind: slots 1 and 2."))
         << gone.loss;
     go_down(2);
     boot();

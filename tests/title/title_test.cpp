@@ -8,6 +8,7 @@
 #include "runtime/host/store_services.h"
 #include "runtime/world/instances.h"
 #include "runtime/world/world.h"
+#include "title/cards.h"
 #include "title/fixture.h"
 #include "title/name_prompt.h"
 #include "title/services.h"
@@ -268,6 +269,22 @@ TEST_F(Title, TheNamePromptLeadsToAButtonThatOpensTheList) {
   game.send(rt::PadPlugEvent{});
   game.send(rt::PadButtonEvent{0, rt::PadButton::a});
   EXPECT_TRUE(title_list_ready());
+}
+
+TEST(TitlePicture, KeepsItsShapeInTheMiddleOfAWindowOfAnyShape) {
+  struct Case {
+    rt::WindowSize window;
+    Rect picture;
+  };
+  for (const auto& [window, picture] :
+       {Case{{1400, 840}, {0, 0, 1400, 840}}, Case{{1000, 1000}, {0, 200, 1000, 800}},
+        Case{{1400, 700}, {116, 0, 1283, 700}}, Case{{700, 420}, {0, 0, 700, 420}}}) {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.window = window;
+    RunningGame game(options);
+    game.run_frames(1);
+    EXPECT_EQ(picture_frame(), picture) << window.width << "x" << window.height;
+  }
 }
 
 }  // namespace

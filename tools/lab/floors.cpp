@@ -41,7 +41,7 @@ Json rows_of(const mv::Grid<int>& layer) {
 }  // namespace
 
 void print_floors(const FloorsRequest& request) {
-  const mv::Application game(bench_options(rt::VideoBackend::none));
+  const mv::Application game(bench_options(rt::VideoBackend::none), mv::Application::Unplayed{});
   for (std::int64_t seed = request.seed; seed < request.seed + request.count; ++seed) {
     const Generated floor = generate(request, seed);
     if (request.quiet) continue;

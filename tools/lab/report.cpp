@@ -131,7 +131,7 @@ Json game_state() {
 }
 
 void print_catalog() {
-  const Application game(bench_options(rt::VideoBackend::none));
+  const Application game(bench_options(rt::VideoBackend::none), Application::Unplayed{});
   print({{"objects", object_catalog()},
          {"sprites", sprite_catalog()},
          {"sounds", sound_catalog()},

@@ -7,6 +7,7 @@
 #include "actors/creatures/figure.h"
 #include "actors/creatures/mind.h"
 #include "core/objects.h"
+#include "effects/lights.h"
 
 namespace mv {
 
@@ -26,7 +27,7 @@ struct Status {
 
 /// Every living thing on a floor. As it stands it has a mind of its own; the player overrides the
 /// hooks at the bottom.
-class entity : public Actor {
+class entity : public Actor, public flame_bearer {
  public:
   static constexpr rt::ObjectId object = Obj::entity;
   static constexpr double wading_depth = 1.5;

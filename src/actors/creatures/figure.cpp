@@ -45,9 +45,10 @@ struct Pose {
   const rt::Instance* swing = self.M.get();
   Side facing = swing ? find_fdir(wrap360(swing->image_angle)) : self.square_direction;
   bool red = self.true_hit && self.melee_hit;
+  bool keeps_red = red;  ///< a red blend is drawn as such, and not as white
 
   /// A burning or recoiling creature is tinted red too, but only a landed hit shows it.
-  Colour tint() const { return blend == Col::red && !red ? Col::white : blend; }
+  Colour tint() const { return blend == Col::red && !keeps_red ? Col::white : blend; }
   Vec2 body() const { return {at.x, at.y + self.z}; }
   Vec2 point(double across, double down) const { return at + Vec2{across, self.z + down} * squash; }
   int frame() const { return self.sheet_frame(facing); }
@@ -132,11 +133,9 @@ void draw_edged(const Pose& pose, rt::SpriteId sprite, Vec2 at, const rt::Look& 
   gfx().draw_sprite(sprite, at, look);
 }
 
-void draw_skin(const Pose& pose, Vec2 at, double height) {
+void draw_skin(const Pose& pose, Vec2 at, Vec2 scale) {
   gfx().draw_sprite(Spr::pixel_spr, at,
-                    {.scale = pose.squash * Vec2{1, height},
-                     .colour = pose.self.hand_color,
-                     .alpha = pose.alpha});
+                    {.scale = scale, .colour = pose.self.hand_color, .alpha = pose.alpha});
 }
 
 /// Dark right after a cast, and full when the cooldown is over.
@@ -155,7 +154,8 @@ void draw_weapon(const Pose& pose) {
   rt::Look look{.colour = pose.tint(), .alpha = pose.alpha};
   if (staff) {
     look.frame = staff_frame(pose.self);
-    look.scale = pose.scale * Vec2{hold.mirror, 1};
+    // Behind the body it sways with the walk; in front it keeps the image's own scale.
+    look.scale = (pose.facing == Side::up ? pose.squash : pose.scale) * Vec2{hold.mirror, 1};
     const double shaft = hold.staff_hand + half_hand;
     draw_edged(pose, figure.onhand.weapon, pose.point(shaft, figure.wield_y), look);
   } else {
@@ -165,7 +165,7 @@ void draw_weapon(const Pose& pose) {
                look);
   }
   const double hand = staff ? hold.staff_hand : hold.blade_hand;
-  draw_skin(pose, pose.point(hand, figure.wield_y + hand_drop), 1);
+  draw_skin(pose, pose.point(hand, figure.wield_y + hand_drop), pose.squash);
 }
 
 void draw_shield(const Pose& pose) {
@@ -182,8 +182,13 @@ void draw_eyelids(const Pose& pose) {
   constexpr double eye_row = -2;
   const Figure& figure = pose.self.figure;
   if (figure.eyeblink <= 0 || figure.face_covered || pose.self.is_shadow) return;
+  const Vec2 squash = pose.squash;
+  // Only the lids of a face turned right follow the squash of the walk both ways.
+  const Vec2 lid = pose.facing == Side::right  ? Vec2{squash.x, figure.eyeblink * squash.y}
+                   : pose.facing == Side::left ? Vec2{squash.x, figure.eyeblink}
+                                               : Vec2{1, figure.eyeblink};
   const auto eyelid = [&](double across) {
-    draw_skin(pose, pose.point(across, figure.entity_height + eye_row), figure.eyeblink);
+    draw_skin(pose, pose.point(across, figure.entity_height + eye_row), lid);
   };
   if (pose.facing == Side::right) eyelid(0);
   if (pose.facing == Side::left) eyelid(-1);
@@ -253,6 +258,8 @@ void entity::on_draw() {
 
 void draw_entity(const entity& self) { draw_in_place({.self = self}); }
 
+void draw_entity(const entity& self, Vec2 at) { draw_in_place({.self = self, .at = at}); }
+
 void draw_player_new(const entity& self, Vec2 at, const rt::Look& look) {
   draw_figure({.self = self,
                .at = at,
@@ -261,7 +268,9 @@ void draw_player_new(const entity& self, Vec2 at, const rt::Look& look) {
                .angle = look.angle,
                .blend = look.colour,
                .alpha = look.alpha,
-               .submerged = false});
+               .submerged = false,
+               .red = false,  // its line stays dark, and held things keep their colours
+               .keeps_red = self.true_hit});
 }
 
 void draw_outlined(rt::SpriteId sprite, Vec2 at, const rt::Look& look, double thickness) {

@@ -40,6 +40,8 @@ struct Figure {
 
 /// The creature with what it holds, but without its shadow on the ground.
 void draw_entity(const entity& self);
+/// The same with its middle on `at`, as in the stairwell that it walks down.
+void draw_entity(const entity& self, Vec2 at);
 
 /// The creature at another place; `look` is as for a sprite of its size, and its frame is ignored.
 void draw_player_new(const entity& self, Vec2 at, const rt::Look& look);

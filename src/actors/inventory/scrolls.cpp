@@ -31,9 +31,8 @@ void Scroll_Of_Identify(entity& /*reader*/) {
   pop_message("Choose an item to identify.", Col::purple);
 }
 
-void Scroll_Of_Sacred_Knowledge(entity& reader) {
+void Scroll_Of_Sacred_Knowledge(entity& /*reader*/) {
   character().sanity = Character::full_sanity;
-  reader.Estat[Stat::sanity] = std::max(reader.Estat[Stat::sanity], Character::full_sanity);
   pop_message("Sanity restored!", Col::green);
 }
 

@@ -42,8 +42,8 @@ void door::on_create() {
 bool door::fit_into_wall() {
   constexpr Vec2 horizontal_shift{0, 1}, vertical_shift{6, -6};
   const auto walls_at = [&](Side one, Side other) {
-    return (safe_grid_get(wall_layer(), cell + side_steps[one]) != Tile::none) +
-           (safe_grid_get(wall_layer(), cell + side_steps[other]) != Tile::none);
+    return (safe_grid_get(wall_layer(), cell + cardinal_direction[one]) != Tile::none) +
+           (safe_grid_get(wall_layer(), cell + cardinal_direction[other]) != Tile::none);
   };
   const int beside = walls_at(Side::left, Side::right);
   const int above_and_below = walls_at(Side::up, Side::down);
@@ -169,7 +169,8 @@ void hid_wall::on_create() { alarm[0] = settle_frames; }
 void hid_wall::on_alarm(int /*slot*/) {
   const Cell cell = cell_at(position());
   if (grid_get_cardinal_check(dungeon().mask_grid, cell, 1)) return destroy();
-  const Cell settled = cell + side_steps[Side::up];  // every side is open, and up comes first
+  const Cell settled =
+      cell + cardinal_direction[Side::up];  // every side is open, and up comes first
   move_to(centre_of(settled));
   if (is_wall) return;
   rt::spawn<door>(corner_of(settled));

@@ -73,7 +73,8 @@ void magic_core::on_input() {
 }
 
 void TR_sphere::on_create() {
-  image_blend = Colour{static_cast<std::uint32_t>(rrandom(Col::white.bgr))};
+  constexpr int any_tint = 100000000;  // drawn by its low 24 bits, as every colour is
+  image_blend = Colour{static_cast<std::uint32_t>(rrandom(any_tint))};
   friction = 0.15;
 }
 

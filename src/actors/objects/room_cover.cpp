@@ -14,14 +14,14 @@ bool is_floor(Cell cell) { return safe_grid_get(dungeon().sanity_grid, cell) != 
 Cell first_wall(Cell from, Side toward) {
   constexpr int widest_room = 20;
   for (int count = 0; count < widest_room && !is_wall(from); ++count) {
-    from = from + side_steps[toward];
+    from = from + cardinal_direction[toward];
   }
   return from;
 }
 
 /// Whether a cell of the wall on that side of a room is a way in.
 bool is_gap(Cell cell, Side side) {
-  const auto beside = [cell](Side toward) { return cell + side_steps[toward]; };
+  const auto beside = [cell](Side toward) { return cell + cardinal_direction[toward]; };
   if (is_wall(cell) || is_wall(beside(side)) || is_wall(beside(opposite(side)))) return false;
   if (!is_floor(beside(side))) return false;
   if (side == Side::down) return is_wall(beside(Side::left)) || is_wall(beside(Side::right));
@@ -29,7 +29,7 @@ bool is_gap(Cell cell, Side side) {
 }
 
 void barricade_first_gap(Side side, Cell from, Side walking, int length) {
-  for (Cell cell = from; length > 0; cell = cell + side_steps[walking], --length) {
+  for (Cell cell = from; length > 0; cell = cell + cardinal_direction[walking], --length) {
     if (!is_gap(cell, side)) continue;
     rt::spawn(Obj::barricade, corner_of(cell));
     return;
@@ -59,13 +59,13 @@ Region RoomCover::room() const {
 
 bool RoomCover::holds_player() const {
   const rt::Instance* hero = rt::first_of(Obj::player);
-  return hero != nullptr && inside.contains(hero->position());
+  return hero != nullptr && box.contains(hero->position());
 }
 
 void RoomCover::survey() {
-  const auto [x1, y1, x2, y2] = room();
-  inside = Rect::between(corner_of({x1, y1}), corner_of({x2 + 1, y2 + 1}));
-  move_to(inside.centre());
+  const Region cells = room();
+  box = Rect::between(corner_of(cells.corner()), corner_of({cells.x2 + 1, cells.y2 + 1}));
+  move_to(box.centre());
 }
 
 void hidden_room_controller::on_alarm(int slot) {

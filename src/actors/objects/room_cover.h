@@ -12,7 +12,9 @@ class RoomCover : public activate_basic {
   void on_alarm(int /*slot*/) override { survey(); }
   void on_step() override;
 
-  Rect inside;          ///< from the room's first cell to the corner of the wall beyond its last
+  /// From the room's inner top-left corner (x1, y1) to the corner (x2, y2) of the first wall
+  /// cells right of and below it.
+  Rect box;
   double inalpha = 1;   ///< the opacity of the cover over the room
   double outalpha = 0;  ///< and of the darkness round it
 

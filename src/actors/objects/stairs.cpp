@@ -81,7 +81,7 @@ void decend::on_draw() {
     const auto target = rt::gfx().target(surfindex);
     const auto view = rt::gfx().view(Rect::at({}, stairwell.size()));
     rt::gfx().clear();
-    draw_player_new(*hero, top_step + Vec2{pxstep, std::floor(pystep)}, {});
+    draw_entity(*hero, top_step + Vec2{pxstep, std::floor(pystep)});
   }
   rt::gfx().draw_surface_stretched(surfindex, stairwell.moved(position()));
 }

@@ -50,7 +50,7 @@ void water::on_step() {
 int water::get_border() const {
   int wet_sides = 0;
   for (const Side side : sides) {
-    if (rt::hits<water>(position() + centre_of(side_steps[side]))) {
+    if (rt::hits<water>(position() + centre_of(cardinal_direction[side]))) {
       wet_sides |= 1 << static_cast<int>(side);
     }
   }

@@ -47,19 +47,20 @@ void begin_death() {
 }
 
 void death::on_step() {
-  if (stage_ == Stage::walking) walk();
-  if (stage_ == Stage::fading) fade();
+  if (stage == Stage::walking) walk();
+  if (stage == Stage::fade) fade();
 }
 
 void death::on_animation_end() {
-  if (stage_ != Stage::reaping) return;
-  stage_ = Stage::fading;
+  if (stage != Stage::placement) return;
+  stage = Stage::fade;
   sprite_index = Spr::reaper_down_spr;
   image_index = image_speed = 0;
 }
 
 void death::on_draw() {
-  draw_outlined(sprite_index, position(), {.frame = image_index, .alpha = image_alpha});
+  draw_outlined(sprite_index, position() + Vec2{0, z},
+                {.frame = image_index, .alpha = image_alpha});
 }
 
 void death::walk() {
@@ -67,7 +68,7 @@ void death::walk() {
   if (!fallen) return;
   const Vec2 goal = fallen->position() + beside_the_body;
   if (rt::distance(position(), goal) < arrival_distance) {
-    stage_ = Stage::reaping;
+    stage = Stage::placement;
     move_to(goal);
     sprite_index = Spr::reaper_reap_spr;
     image_index = 0;
@@ -76,10 +77,10 @@ void death::walk() {
     return;
   }
 
-  const double heading = rt::direction_to(position(), goal);
-  move_by(rt::along(heading, walking_speed * inde_time_factor()));
+  pdir = rt::direction_to(position(), goal);
+  move_by(rt::along(pdir, walking_speed * inde_time_factor()));
   image_speed = walk_frames_per_tick * inde_time_factor();
-  if (const std::optional<Side> facing = strict_facing(heading)) {
+  if (const std::optional<Side> facing = strict_facing(pdir)) {
     sprite_index = reaper_sprites[*facing];
   }
 }

@@ -14,17 +14,20 @@ class death : public activate_basic {
  public:
   static constexpr rt::ObjectId object = Obj::death;
 
+  /// It walks up to the body, reaps from its `placement` beside it, and then fades.
+  enum class Stage { walking, placement, fade };
+
   void on_step() override;
   void on_animation_end() override;
   void on_draw() override;
 
- private:
-  enum class Stage { walking, reaping, fading };
+  Stage stage = Stage::walking;
+  double pdir = 0;  ///< its heading toward the body
+  double z = 0;     ///< its height: it is drawn that much lower
 
+ private:
   void walk();
   void fade();
-
-  Stage stage_ = Stage::walking;
 };
 
 /// Waits for a press. The controller's GUI pass draws it, and restarts the floor when it asks.

@@ -55,12 +55,15 @@ void bow_basic::on_draw() {
                 {.frame = image_index, .angle = image_angle});
 }
 
+// The rest of the bow's carrier stays with the bow: an arrow has its own knockback, burns nothing,
+// cuts no purse and teaches nothing of the bow that loosed it.
 arrow_basic& bow_basic::loose() const {
   auto& shot = *rt::as<arrow_basic>(&rt::spawn(arrow_type, position()));
-  const damage_carrier& figures = *this;
-  static_cast<damage_carrier&>(shot) = figures;
-  shot.damage += rt::rng().real(damage_spread);
+  shot.M = M;
+  shot.faction = faction;
+  shot.stun = stun;
   shot.aim(image_angle);
+  shot.damage = base_damage + rt::rng().real(damage_spread);
   return shot;
 }
 

@@ -6,7 +6,7 @@ namespace mv {
 
 class arrow_basic;
 
-/// Is drawn in its owner's hands, then looses an arrow that takes over its carrier fields.
+/// Is drawn in its owner's hands, then looses an arrow that takes its owner, side and stun.
 class bow_basic : public rt::Instance, public damage_carrier {
  public:
   static constexpr rt::ObjectId object = Obj::bow_basic;
@@ -19,7 +19,8 @@ class bow_basic : public rt::Instance, public damage_carrier {
   void on_draw() override;
 
   rt::ObjectId arrow_type = Obj::arrow;
-  double base_speed = 4;  ///< of the arrow, in pixels a tick
+  double base_damage = 10;  ///< of the arrow, which adds up to 10 more by chance
+  double base_speed = 4;    ///< of the arrow, in pixels a tick
 
  private:
   arrow_basic& loose() const;

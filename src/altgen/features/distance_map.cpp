@@ -1,5 +1,8 @@
 #include "altgen/features/distance_map.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "altgen/grid_tools.h"
 
 namespace mv {
@@ -21,12 +24,12 @@ void Iterate_Dijkstra_Map(Grid<int>& grid) {
     changed = false;
     for (const Cell cell : grid.bounds()) {
       int& distance = grid[cell];
-      if (distance <= 1) continue;
       int lowest = distance;
-      for (const Cell step : side_steps) {
+      for (const Cell step : cardinal_direction) {
         lowest = std::min(lowest, safe_grid_get_alt(grid, cell + step, distance));
       }
-      if (distance <= lowest + 1) continue;
+      // By its magnitude, so that a cell below 0 climbs a step a sweep until it is a source.
+      if (std::abs(std::int64_t{distance}) - lowest < 2) continue;
       distance = lowest + 1;
       changed = true;
     }

@@ -13,7 +13,8 @@ inline constexpr int far_away = 1'000'000;
 void Dijkstra_Map(Grid<int>& grid);
 /// A floor's worth, from a mask of 0 and 1.
 Grid<int> Create_Dijkstra_Map(const Grid<int>& mask);
-/// Lowers every cell to one more than its lowest neighbour, until nothing changes.
+/// Brings every cell whose magnitude is 2 or more above its lowest neighbour to one above that,
+/// until none is left.
 void Iterate_Dijkstra_Map(Grid<int>& grid);
 
 /// From `near` at distance 0 to `far` at a floor's width and beyond.

@@ -56,7 +56,7 @@ void entry_point(const Grid<int>& objects, OpenEntries& entries, Cell corner, Si
       const std::optional<Cell> marker = find_marker(waiting, side);
       if (side == joined || !marker) continue;
       waiting[*marker] = no_object;
-      const Cell beyond = corner + *marker + side_steps[side];
+      const Cell beyond = corner + *marker + cardinal_direction[side];
       if (safe_grid_get(entries.entry_grid, beyond)) {
         entries.close(beyond);
       } else {

@@ -60,7 +60,7 @@ class Pass {
     const std::optional<Cell> marker = find_marker(room[Layer::object], opposite(*way));
     if (!marker) return;
 
-    const Cell corner = entry + side_steps[*way] - *marker;
+    const Cell corner = entry + cardinal_direction[*way] - *marker;
     if (!fits(room, corner)) {
       ++failures_;
       return;
@@ -93,7 +93,7 @@ class Pass {
     failures_ = 0;
     entries_.close(entry);
     list_delete_dual_index(entries_.Entry_List, entry);  // it may have been opened twice
-    entries_.entry_grid[entry + side_steps[way]].reset();
+    entries_.entry_grid[entry + cardinal_direction[way]].reset();
   }
 
   GridArray& level_;

@@ -17,6 +17,8 @@ void FD_genmap5(FloorLook& look) { look.entity_list.clear(); }
 
 void Generation_Type(FloorPlan& plan) { GT_Morvane(plan); }
 
+void GT_Plains(FloorPlan& /*plan*/) {}
+
 void Flora_Demora_Genmaps(FloorLook& look) {
   for (const auto script : {FD_genmap1, FD_genmap2, FD_genmap3, FD_genmap4, FD_genmap5}) {
     script(look);

@@ -40,7 +40,7 @@ bool get_entry_points(Side direction, const GridArray& room, EntryLists& lists, 
   erase_first(facing_back.x, marker->x);
   erase_first(facing_back.y, marker->y);
   const Cell entry{take_at(facing.x, index), take_at(facing.y, index)};
-  join = entry - *marker + side_steps[direction];
+  join = entry - *marker + cardinal_direction[direction];
   return true;
 }
 

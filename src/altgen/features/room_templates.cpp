@@ -1,6 +1,5 @@
 #include "altgen/features/room_templates.h"
 
-#include "altgen/older/shapes.h"
 #include "core/grids/grid_tools.h"
 #include "core/numbers.h"
 #include "editor/level_file.h"
@@ -192,7 +191,7 @@ GridArray Hallway(const RoomOrder& order) {
   constexpr int shortest = 5;
   constexpr int longest = 8;
   const int length = order.random.whole(shortest, longest);
-  const bool level = side_steps[order.entered_from].y == 0;
+  const bool level = cardinal_direction[order.entered_from].y == 0;
   return paved_room(level ? length : 1, level ? 1 : length, order.look.default_ground);
 }
 
@@ -223,12 +222,14 @@ void grid_pick_ground(Grid<int>& grid, const Region& region, rt::Random& random)
   }
 }
 
-RoomProfile rp_standard() {
-  return {.max_rooms = 100,
-          .rows = {{.make = rs_big_room, .tickets = 15},
-                   {.make = rs_triangle, .tickets = 1},
-                   {.make = rs_circle, .tickets = 1},
-                   {.make = rs_small_room, .tickets = 3}}};
+LevelProfile rp_standard() {
+  static constexpr ShapeTickets shapes[] = {
+      {.shape = RoomShape::big_room, .tickets = 15},
+      {.shape = RoomShape::triangle, .tickets = 1},
+      {.shape = RoomShape::circle, .tickets = 1},
+      {.shape = RoomShape::small_room, .tickets = 3},
+  };
+  return {.Max_Rooms = 100, .shapes = shapes};
 }
 
 }  // namespace mv

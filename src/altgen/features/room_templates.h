@@ -47,7 +47,7 @@ Feature get_feature(std::span<RoomTemplate> templates, const RoomOrder& order);
 /// Gives each cell one of the four grounds from `Tile::grey_slabs` on.
 void grid_pick_ground(Grid<int>& grid, const Region& region, rt::Random& random);
 
-/// Mostly big rooms, with the odd triangle and circle.
-RoomProfile rp_standard();
+/// Mostly big rooms, with the odd triangle and circle, in the form of a level's profile.
+LevelProfile rp_standard();
 
 }  // namespace mv

@@ -20,10 +20,10 @@ void desnake(Grid<int>& codes, int snake, int surround) {
       const auto is_way_on = [&](Cell step) {
         return safe_grid_get(codes, cell + step) != surround;
       };
-      if (std::ranges::count_if(side_steps, is_way_on) > 1) break;
+      if (std::ranges::count_if(cardinal_direction, is_way_on) > 1) break;
       codes[cell] = surround;
-      const auto way_on = std::ranges::find_if(side_steps, is_way_on);
-      if (way_on != side_steps.end()) cell = cell + *way_on;
+      const auto way_on = std::ranges::find_if(cardinal_direction, is_way_on);
+      if (way_on != cardinal_direction.end()) cell = cell + *way_on;
     }
   }
 }

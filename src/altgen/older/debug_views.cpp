@@ -54,7 +54,7 @@ bool grid_list_draw(const RoomTable& rooms, const std::filesystem::path& name, r
     }
   }
   random.reseed(random.seed());
-  return rt::save_png(canvas.read(), name);
+  return static_cast<bool>(rt::save_png(canvas.read(), name));
 }
 
 }  // namespace mv

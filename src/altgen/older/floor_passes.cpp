@@ -61,8 +61,8 @@ void Place_Exits_old(GridArray& level, std::span<const Cell> first, std::span<co
   if (!ends) throw GenerationError("Place_Exits failed.");
   auto [top, bottom] = *ends;
   if (random.whole(1) == 0) std::swap(top, bottom);
-  level[Layer::object][top + side_steps[Side::left]] = code_of(Obj::ascend);
-  level[Layer::object][bottom + side_steps[Side::right]] = code_of(Obj::decend);
+  level[Layer::object][top + cardinal_direction[Side::left]] = code_of(Obj::ascend);
+  level[Layer::object][bottom + cardinal_direction[Side::right]] = code_of(Obj::decend);
 }
 
 void Wall_And_Door_In_Main(FloorPlan& plan, Room& room) {
@@ -78,7 +78,7 @@ void Wall_And_Door_In_Main(FloorPlan& plan, Room& room) {
     const auto is_shared = [&](Cell step) {
       return opens_outward(step) && safe_grid_get(plan.IDGrids, cell + step) != no_room;
     };
-    if (std::ranges::count_if(side_steps, is_shared) % 2 == 1) {
+    if (std::ranges::count_if(cardinal_direction, is_shared) % 2 == 1) {
       wall_up(plan, cell);
     } else if (std::ranges::any_of(diagonal_steps, opens_outward)) {
       plan.carve(cell);

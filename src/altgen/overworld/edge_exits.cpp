@@ -19,7 +19,7 @@ struct Approach {
   Side edge;
   int place;
 
-  Cell inward() const { return side_steps[opposite(edge)]; }
+  Cell inward() const { return cardinal_direction[opposite(edge)]; }
   bool from_far_edge() const { return edge == Side::right || edge == Side::down; }
 
   /// Depth 0 is the map's outermost cell.

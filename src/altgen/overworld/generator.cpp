@@ -40,7 +40,8 @@ Grid<double> Perlin_Noise(int width, int height, rt::Random& random) {
       };
       return alignment(flanks(angles), flanks(slopes));
     };
-    const double mean = (along(side_steps[Side::down]) + along(side_steps[Side::right])) / 2;
+    const double mean =
+        (along(cardinal_direction[Side::down]) + along(cardinal_direction[Side::right])) / 2;
     field[cell] = (mean + 1) / 2;
   }
   smooth(field);

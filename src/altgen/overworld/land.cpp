@@ -142,7 +142,7 @@ void outline_generate(Overworld& world, rt::Random& random) {
     const auto is_wet = [&](Cell step) {
       return is_water(world.terrain[Overworld::wrapped(cell + step)]);
     };
-    if (is_wet({}) && !std::ranges::all_of(side_steps, is_wet)) {
+    if (is_wet({}) && !std::ranges::all_of(cardinal_direction, is_wet)) {
       world.colours[cell] = rt::mix(world.colours[cell], Col::white, random.real(palest));
     }
   }

@@ -23,7 +23,7 @@ bool save_picture(const Grid<T>& grid, const std::filesystem::path& path, Colour
     picture(cell.x, cell.y) = {byte(colour.red()), byte(colour.green()), byte(colour.blue()),
                                opaque};
   }
-  return rt::save_png(picture, path);
+  return static_cast<bool>(rt::save_png(picture, path));
 }
 
 }  // namespace

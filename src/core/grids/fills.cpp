@@ -26,8 +26,8 @@ bool scanline_fill(Grid<int>& grid, Cell seed, int value, Write write) {
     bool right = false;
     for (++cell.y; unfilled(cell); ++cell.y) {
       write(cell);
-      watch(cell + side_steps[Side::left], left);
-      watch(cell + side_steps[Side::right], right);
+      watch(cell + cardinal_direction[Side::left], left);
+      watch(cell + cardinal_direction[Side::right], right);
     }
   }
   return true;
@@ -47,7 +47,7 @@ std::vector<Cell> custom_flood_fill(Grid<int>& grid, Cell seed, int value) {
 }
 
 void fill_grid(Grid<int>& grid, int value, Cell start, const Region& area) {
-  for (const Cell step : side_steps) fill_grid_space(grid, value, start + step, area);
+  for (const Cell step : cardinal_direction) fill_grid_space(grid, value, start + step, area);
 }
 
 void fill_grid_space(Grid<int>& grid, int value, Cell start, const Region& area) {
@@ -58,7 +58,7 @@ void fill_grid_space(Grid<int>& grid, int value, Cell start, const Region& area)
     waiting.pop_back();
     if (!inside.contains(cell) || grid[cell] == value) continue;
     grid[cell] = value;
-    for (const Cell step : side_steps) waiting.push_back(cell + step);
+    for (const Cell step : cardinal_direction) waiting.push_back(cell + step);
   }
 }
 

@@ -180,14 +180,14 @@ double grid_get_mean_xy_exception(const Grid<T>& grid, const Region& region, Cel
 template <class T>
 bool grid_surround_custom(const Grid<T>& grid, Cell cell, const CellOf<T>& value) {
   const auto holds = [&](Cell step) { return grid[cell + step] == value; };
-  return value != T{} && std::all_of(side_steps.begin(), side_steps.end(), holds);
+  return value != T{} && std::all_of(cardinal_direction.begin(), cardinal_direction.end(), holds);
 }
 
 /// Whether any side neighbour holds `value`. Cells outside the grid count as 0.
 template <class T>
 bool grid_get_cardinal_check(const Grid<T>& grid, Cell cell, const CellOf<T>& value) {
   const auto holds = [&](Cell step) { return safe_grid_get(grid, cell + step) == value; };
-  return std::any_of(side_steps.begin(), side_steps.end(), holds);
+  return std::any_of(cardinal_direction.begin(), cardinal_direction.end(), holds);
 }
 
 /// Calls `routine(cell, grid)` row by row. Gives the last result, or -1 without cells.

@@ -106,7 +106,7 @@ void draw_bag() {
 
 /// A tooltip comes before the anvil, and the anvil before the map.
 void draw_left_side() {
-  if (at_anvil() && !shows_tooltip()) return draw_anvil();
+  if (shows_anvil()) return draw_anvil();
   rt::gfx().draw_sprite_stretched(Spr::level_map_spr, map_frame());
   if (shows_tooltip()) return;
   Surface_Check(SurfaceIndex::minimap);
@@ -145,6 +145,8 @@ void draw_hotbar() {
 }
 
 }  // namespace
+
+bool shows_anvil() { return at_anvil() && !shows_tooltip(); }
 
 void Draw_Inventory() {
   if (!flow().inventory_enabled) return draw_hotbar();

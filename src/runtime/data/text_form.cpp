@@ -12,7 +12,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -65,12 +67,64 @@ bool repeats(const Value& a, const Value& b) {
 
 bool is_nan(const Value& value) { return std::isnan(value.number_or(0)); }
 
+/// Where the next byte is that no written text may hold: one that is unprintable, or an escape that
+/// is not one. A search that tries many texts overlapping one another asks it first, from places
+/// that seldom move back, so that the bytes are read about once.
+class BadBytes {
+ public:
+  explicit BadBytes(std::string_view form)
+      : form_(form), clear_from_(form.size()), bad_(form.size()) {}
+
+  /// Whether `length` bytes from `at` can be a text: none of them is bad, and no escape is cut off
+  /// at their end.
+  bool clear(std::size_t at, std::size_t length) {
+    const std::string_view text = form_.substr(at, length);
+    const bool cut = text.ends_with(escape) || text.substr(0, text.size() - 1).ends_with(escape);
+    return !cut && length <= form_.size() - at && first_from(at) - at >= length;
+  }
+
+ private:
+  /// The form's size where there is none.
+  std::size_t first_from(std::size_t at) {
+    if (at > bad_) {
+      clear_from_ = at;
+      bad_ = first_in(at, form_.size());
+    } else if (at < clear_from_) {
+      const std::size_t bad = first_in(at, clear_from_);
+      if (bad < clear_from_) bad_ = bad;
+      clear_from_ = at;
+    }
+    return bad_;
+  }
+
+  /// `to` where none of the bytes from `from` is bad.
+  std::size_t first_in(std::size_t from, std::size_t to) const {
+    for (std::size_t at = from; at < to; ++at) {
+      if (!is_printable(form_[at])) return at;
+      if (form_[at] == escape &&
+          !(at + escape_digits < form_.size() && is_hex(form_[at + 1]) && is_hex(form_[at + 2]))) {
+        return at;
+      }
+    }
+    return to;
+  }
+
+  static bool is_hex(char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); }
+
+  std::string_view form_;
+  std::size_t clear_from_;  ///< no byte is bad from here to `bad_`
+  std::size_t bad_;
+};
+
 /// After the first fault it gives only zeros and absent values.
 class Reader {
  public:
-  Reader(std::string_view form, Kind kind) : rest_(form) {
+  Reader(std::string_view form, Kind kind) : form_(form), rest_(form) {
     if (require(rest_.starts_with(static_cast<char>(kind)))) rest_.remove_prefix(1);
   }
+  /// Reads values from `at` on, and asks `bad` before it reads a text.
+  Reader(std::string_view form, std::size_t at, BadBytes& bad)
+      : form_(form), rest_(form.substr(std::min(at, form.size()))), bad_(&bad) {}
 
   bool require(bool condition) {
     if (!condition) {
@@ -80,6 +134,9 @@ class Reader {
     return ok_;
   }
   bool ok() const { return ok_; }
+  bool done() const { return rest_.empty(); }
+  /// How far into the form it has read.
+  std::size_t at() const { return form_.size() - rest_.size(); }
 
   std::size_t size() { return parse<std::size_t>(take_through(value_end)); }
   /// 1 when the next value is not repeated.
@@ -133,6 +190,7 @@ class Reader {
 
   std::string text(std::size_t length) {
     constexpr int hexadecimal = 16;
+    if (bad_ != nullptr && !require(bad_->clear(at(), length))) return {};
     const std::string_view escaped = take(length);
     std::string result;
     for (std::size_t at = 0; at < escaped.size() && require(is_printable(escaped[at])); ++at) {
@@ -147,7 +205,9 @@ class Reader {
     return result;
   }
 
+  std::string_view form_;
   std::string_view rest_;
+  BadBytes* bad_ = nullptr;
   bool ok_ = true;
 };
 
@@ -204,6 +264,49 @@ std::optional<List> list_from_text(std::string_view text) {
 
 std::optional<Queue> queue_from_text(std::string_view text) {
   return read_sequence<Queue>(text, Kind::queue);
+}
+
+Map map_entries_in_place(std::string_view text) {
+  Reader reader(text, Kind::map);
+  Map map;
+  for (std::size_t left = reader.size(); left > 0 && reader.ok(); --left) {
+    Value key = reader.value();
+    Value value = reader.value();
+    if (!reader.ok() || is_nan(key) || !map.emplace(std::move(key), std::move(value)).second) break;
+  }
+  return map;
+}
+
+std::vector<FoundEntry> find_map_entries(std::string_view bytes, std::string_view key,
+                                         std::optional<std::string_view> then) {
+  const auto written = [](std::string_view text) {
+    std::string form;
+    write(form, std::string(text));
+    return form;
+  };
+  const std::string key_form = written(key);
+  const std::string then_form = then ? written(*then) : "";
+  BadBytes bad(bytes);
+  std::vector<FoundEntry> found;
+  for (std::size_t at = bytes.find(key_form); at != bytes.npos; at = bytes.find(key_form, at)) {
+    Reader reader(bytes, at + key_form.size(), bad);
+    FoundEntry entry{.value = reader.value()};
+    if (!reader.ok()) {
+      ++at;
+      continue;
+    }
+    at = reader.at();
+    if (then && bytes.substr(at).starts_with(then_form)) {
+      Reader next(bytes, at + then_form.size(), bad);
+      Value value = next.value();
+      if (next.ok()) {
+        entry.then = std::move(value);
+        at = next.at();
+      }
+    }
+    found.push_back(std::move(entry));
+  }
+  return found;
 }
 
 std::optional<Map> map_from_text(std::string_view text) {

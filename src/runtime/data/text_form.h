@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/data/grid.h"
 #include "runtime/data/priority_queue.h"
@@ -32,5 +34,23 @@ std::optional<List> list_from_text(std::string_view text);
 std::optional<Grid<Value>> grid_from_text(std::string_view text);
 std::optional<Queue> queue_from_text(std::string_view text);
 std::optional<PriorityQueue<Value>> priority_queue_from_text(std::string_view text);
+
+/// The entries of a damaged map's form that read in place, from the first up to the first fault or
+/// as many as the form says it holds.
+Map map_entries_in_place(std::string_view text);
+
+/// The value of an entry found in a damaged form, and that of the entry written right after it
+/// under the key asked for, where there is one that reads whole.
+struct FoundEntry {
+  Value value;
+  std::optional<Value> then;
+};
+/// Each entry under the text `key` that reads whole anywhere in the bytes, first to last, for a
+/// reader that has lost its place. One may come from a text nested in a value, so the caller
+/// vouches for what it takes by other means; nothing is looked for within what one found holds, nor
+/// within the entry under `then` that follows it. Each byte is read a few times at most, however
+/// many places are tried.
+std::vector<FoundEntry> find_map_entries(std::string_view bytes, std::string_view key,
+                                         std::optional<std::string_view> then = std::nullopt);
 
 }  // namespace rt

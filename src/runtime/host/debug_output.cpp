@@ -1,16 +1,14 @@
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "runtime/files.h"
 #include "runtime/host/host.h"
+#include "runtime/platform/file_writes.h"
 
 namespace rt {
 namespace {
@@ -72,19 +70,17 @@ void log_debug_output(fs::path name) {
   log.started = false;
 }
 
-void start_debug_log() {
+std::optional<std::string> start_debug_log() {
   DebugLog& log = the_log();
-  if (!log.name || log.started) return;
+  if (!log.name || log.started) return std::nullopt;
   log.started = true;
   const fs::path path = storage_path(*log.name);
-  std::error_code none_yet;
-  fs::rename(path, previous_of(path), none_yet);
-  log.file.reset(std::fopen(path.c_str(), "w"));
-  if (!log.file) {
-    report_failure("Cannot write the debug log " + path.string() + ": " + std::strerror(errno) +
-                   ".");
-  }
+  platform::LogFile begun = platform::begin_log(path, previous_of(path));
+  log.file.reset(begun.file);
+  if (!log.file) report_failure(begun.failure);
   for (const std::string& line : std::exchange(log.held, {})) debug_output(line);
+  if (!log.file) return std::move(begun.failure);
+  return std::nullopt;
 }
 
 }  // namespace rt

@@ -28,8 +28,8 @@ std::int64_t unpredictable_seed() {
   return draw_seed(random);
 }
 
-std::unique_ptr<Dialogs> make_dialogs(VideoBackend video) {
-  if (video == VideoBackend::window) return platform::make_desktop_dialogs();
+std::unique_ptr<Dialogs> make_dialogs(const RuntimeOptions& options) {
+  if (options.video == VideoBackend::window) return platform::make_desktop_dialogs(options.title);
   return std::make_unique<ScriptedDialogs>();
 }
 
@@ -47,7 +47,7 @@ Host::Host(const RuntimeOptions& options, Window* window)
     : window_(window),
       pacer_(std::make_unique<Pacer>(options.fixed_fps,
                                      window ? window->display_rate() : std::nullopt)),
-      dialogs_(make_dialogs(options.video)),
+      dialogs_(make_dialogs(options)),
       store_(std::make_unique<StoreServices>()),
       assets_(anchored(options.assets)),
       storage_(anchored(options.storage)),
@@ -121,6 +121,13 @@ std::vector<AsyncEvent> Host::take_posted() {
 void fatal_error(std::string_view text) {
   report_failure(text);
   host().dialogs().show_message(text);
+  throw FatalError(std::string(text));
+}
+
+void fatal_error_at_start(const RuntimeOptions& options, std::string_view text) {
+  report_failure(text);
+  // Dialogs that never block stand in for the rest, and have nobody to tell.
+  if (options.video == VideoBackend::window) make_dialogs(options)->show_message(text);
   throw FatalError(std::string(text));
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -136,10 +137,14 @@ void report_failure(std::string_view line);
 void log_debug_output(std::filesystem::path name);
 
 /// Makes the file asked for by `log_debug_output`, first keeping the one of the run before as
-/// NAME.previous.EXT, and writes the held lines to it. Does nothing when no log was asked for.
-void start_debug_log();
+/// NAME.previous.EXT, and writes the held lines to it. Does nothing when no log was asked for. A
+/// link, a pipe or anything but a plain file in its place is left as it is, and no log is kept:
+/// gives what the player should be told then, which has gone to standard error too.
+std::optional<std::string> start_debug_log();
 
 /// The game cannot go on: logs the text, shows it in a message box and throws `FatalError`.
 [[noreturn]] void fatal_error(std::string_view text);
+/// The same before the runtime is made: the box then stands alone, with no window of the game's.
+[[noreturn]] void fatal_error_at_start(const RuntimeOptions& options, std::string_view text);
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <list>
+#include <string>
+#include <utility>
 
 #include "runtime/files.h"
 #include "runtime/host/host.h"
@@ -22,29 +24,22 @@ std::string with_line_breaks(std::string_view text) {
   return broken;
 }
 
-const char* game_title() { return SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()); }
-
 /// Joined by "=", a value can never be taken for an option.
 std::string option(std::string_view name, std::string_view value) {
   return std::string(name).append("=").append(value);
 }
 
-Arguments zenity(Arguments arguments) {
-  arguments.insert(arguments.begin(), {"zenity", option("--title", game_title())});
-  return arguments;
-}
-
 Arguments prompt(std::string_view question, std::string_view suggested) {
-  return zenity(
-      {"--entry", option("--text", with_line_breaks(question)), option("--entry-text", suggested)});
+  return {"--entry", option("--text", with_line_breaks(question)),
+          option("--entry-text", suggested)};
 }
 
 Arguments file_chooser(std::string_view filter, std::string_view suggested) {
   std::error_code unknown;
   const std::filesystem::path start =
       std::filesystem::absolute(storage_path("."), unknown).lexically_normal() / suggested;
-  return zenity(
-      {"--file-selection", option("--file-filter", filter), option("--filename", start.string())});
+  return {"--file-selection", option("--file-filter", filter),
+          option("--filename", start.string())};
 }
 
 /// Keeps the game's window answering meanwhile, and gives up when the game is told to quit.
@@ -56,11 +51,13 @@ Dialogs::Answer wait_for(Arguments arguments) {
 
 class DesktopDialogs : public Dialogs {
  public:
+  explicit DesktopDialogs(std::string title) : title_(std::move(title)) {}
+
   void show_message(std::string_view text) override {
     const std::string lines = with_line_breaks(text);
-    // SDL's own box over a window draws with the display's core fonts, which a display may lack;
-    // it then tries nothing else.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, game_title(), lines.c_str(),
+    // Over the game's window where there is one, and alone before it opens. SDL's own box draws
+    // with the display's core fonts, which a display may lack; it then tries nothing else.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), lines.c_str(),
                                  SDL_GL_GetCurrentWindow()) == 0) {
       return;
     }
@@ -70,18 +67,18 @@ class DesktopDialogs : public Dialogs {
   }
 
   std::optional<std::filesystem::path> choose_file_to_open(std::string_view filter) override {
-    return wait_for(file_chooser(filter, ""));
+    return wait_for(zenity(file_chooser(filter, "")));
   }
 
   std::optional<std::filesystem::path> choose_file_to_save(std::string_view filter,
                                                            std::string_view suggested) override {
-    Arguments arguments = file_chooser(filter, suggested);
+    Arguments arguments = zenity(file_chooser(filter, suggested));
     arguments.insert(arguments.end(), {"--save", "--confirm-overwrite"});
     return wait_for(std::move(arguments));
   }
 
   Answer ask(std::string_view question, std::string_view suggested) override {
-    return wait_for(prompt(question, suggested));
+    return wait_for(zenity(prompt(question, suggested)));
   }
 
   void show_message_async(std::string_view text) override {
@@ -91,7 +88,7 @@ class DesktopDialogs : public Dialogs {
 
   void ask_async(std::string_view question, std::string_view suggested,
                  std::function<void(Answer)> answered) override {
-    open_.emplace_back(prompt(question, suggested), std::move(answered));
+    open_.emplace_back(zenity(prompt(question, suggested)), std::move(answered));
   }
 
   void poll() override {
@@ -111,11 +108,19 @@ class DesktopDialogs : public Dialogs {
     std::function<void(Answer)> answered;
   };
 
+  Arguments zenity(Arguments arguments) const {
+    arguments.insert(arguments.begin(), {"zenity", option("--title", title_)});
+    return arguments;
+  }
+
+  std::string title_;
   std::list<OpenDialog> open_;
 };
 
 }  // namespace
 
-std::unique_ptr<Dialogs> make_desktop_dialogs() { return std::make_unique<DesktopDialogs>(); }
+std::unique_ptr<Dialogs> make_desktop_dialogs(std::string title) {
+  return std::make_unique<DesktopDialogs>(std::move(title));
+}
 
 }  // namespace rt::platform

@@ -5,17 +5,16 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "runtime/host/host.h"
 
@@ -23,40 +22,13 @@ namespace rt::platform {
 namespace {
 
 constexpr mode_t readable_and_writable = 0666;  // less the player's umask
-constexpr std::string_view temporary_ending = ".tmp";
-
-bool write_all(int file, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = write(file, contents.data(), contents.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    contents.remove_prefix(written);
-  }
-  return true;
-}
-
-std::string temporary_name(const std::filesystem::path& path) {
-  return path.string() + "." + std::to_string(getpid()) + std::string(temporary_ending);
-}
-
-/// The folder that holds `path`, opened for reading, or -1.
-int open_folder_of(const std::filesystem::path& path) {
-  return open(("." / path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-/// Makes a rename last. Not every file system can, and the file is whole either way.
-void flush_folder_of(const std::filesystem::path& path) {
-  const int folder = open_folder_of(path);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
-}
 
 /// The handles of the locks held here. A lock lasts while any copy of its handle is open, and a
 /// forked process holds copies of them all: one that a library forks to show a message box would
 /// keep the folder locked after a kill of the game, until the box was closed.
 constexpr int no_lock = -1;
-std::array<std::atomic<int>, 4> lock_handles = {no_lock, no_lock, no_lock, no_lock};
+std::array<std::atomic<int>, 8> lock_handles = {no_lock, no_lock, no_lock, no_lock,
+                                                no_lock, no_lock, no_lock, no_lock};
 
 void close_lock_handles() {
   for (std::atomic<int>& handle : lock_handles) {
@@ -80,6 +52,33 @@ void forget_lock(int file) {
   }
 }
 
+/// Locks an open file or folder without waiting: 0, or why not (EWOULDBLOCK where another holds
+/// it).
+int lock_now(int handle) {
+  int locked = 0;
+  do {
+    locked = flock(handle, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0 ? 0 : errno;
+}
+
+/// The lock file, made if need be, or -1 where something else is in its place: a link, a folder,
+/// a pipe or a device is never followed, opened or waited on.
+int open_lock_file(const std::filesystem::path& path) {
+  struct stat found {};
+  if (lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return -1;
+  const int file =
+      open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+           readable_and_writable);
+  if (file < 0) return -1;
+  // What was looked at may have been swapped meanwhile: the open file is what counts.
+  if (fstat(file, &found) != 0 || !S_ISREG(found.st_mode)) {
+    close(file);
+    return -1;
+  }
+  return file;
+}
+
 }  // namespace
 
 std::filesystem::path program_folder() {
@@ -87,65 +86,41 @@ std::filesystem::path program_folder() {
   return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
 }
 
-bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name) {
-  std::string_view rest = name.native();
-  if (!rest.ends_with(temporary_ending)) return false;
-  rest.remove_suffix(temporary_ending.size());
-  const std::size_t dot = rest.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  const std::string_view process = rest.substr(dot + 1);
-  const auto is_digit = [](char letter) {
-    return std::isdigit(static_cast<unsigned char>(letter));
-  };
-  return !process.empty() && std::ranges::all_of(process, is_digit) &&
-         name_matches(pattern, std::string(rest.substr(0, dot)));
-}
-
-bool replace_file(const std::filesystem::path& path, std::string_view contents) {
-  const std::string temporary = temporary_name(path);
-  unlink(temporary.c_str());
-  const int file =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readable_and_writable);
-  if (file < 0) return false;
-  const bool flushed = write_all(file, contents) && fsync(file) == 0;
-  const bool closed = close(file) == 0;
-  if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  flush_folder_of(path);
-  return true;
-}
-
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name) {
   return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
 
-LockAttempt lock_file(const std::filesystem::path& path) {
-  // Not blocking: a named pipe in the file's place would hold the game up for ever.
-  int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, readable_and_writable);
-  const int unopened = errno;
-  if (file < 0) {
-    // Something in the way that may not be read, or is no file: then the folder itself, which
-    // every copy that can read the folder can lock, stands in.
-    file = open_folder_of(path);
-    if (file < 0) return {.failure = std::generic_category().message(unopened)};
+LockAttempt lock_folder(const std::filesystem::path& folder,
+                        const std::filesystem::path& file_name) {
+  // The folder is what counts: no removal or replacement of a file in it lets go of its lock.
+  int held_folder = open(("." / folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder_refusal = held_folder < 0 ? errno : lock_now(held_folder);
+  if (folder_refusal == EWOULDBLOCK) {
+    close(held_folder);
+    return {.held_elsewhere = true};
   }
-  int locked = 0;
-  do {
-    locked = flock(file, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked == 0) {
-    keep_from_forks(file);
-    return {.handle = file};
+  if (folder_refusal != 0 && held_folder >= 0) close(std::exchange(held_folder, -1));
+
+  // The file too, for older copies of the game, which lock only the file; and in place of a
+  // folder that may not be read.
+  int held_file = open_lock_file(folder / file_name);
+  if (const int file_refusal = held_file < 0 ? 0 : lock_now(held_file); file_refusal != 0) {
+    close(std::exchange(held_file, -1));
+    if (file_refusal == EWOULDBLOCK) {
+      if (held_folder >= 0) close(held_folder);
+      return {.held_elsewhere = true};
+    }
   }
-  const int reason = errno;
-  close(file);
-  if (reason == EWOULDBLOCK) return {.held_elsewhere = true};
-  return {.failure = std::generic_category().message(reason)};
+  if (held_folder < 0 && held_file < 0) {
+    return {.failure = std::generic_category().message(folder_refusal)};
+  }
+  for (const int handle : {held_folder, held_file}) {
+    if (handle >= 0) keep_from_forks(handle);
+  }
+  return {.folder = held_folder, .file = held_file};
 }
 
-void unlock_file(int handle) {
+void unlock(int handle) {
   if (handle < 0) return;
   forget_lock(handle);
   close(handle);  // which lets go of the lock

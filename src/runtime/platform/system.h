@@ -13,23 +13,21 @@ namespace rt::platform {
 /// Where the running program lies.
 std::filesystem::path program_folder();
 
-/// Writes a temporary file beside `path`, flushes it to the disk and renames it. The temporary
-/// file is named after the path and the process: "GAMESAVE.dat.4711.tmp".
-bool replace_file(const std::filesystem::path& path, std::string_view contents);
-/// Whether `name` is such a temporary file, of any process, for a file whose name fits `pattern`.
-bool is_temporary_name(const std::filesystem::path& pattern, const std::filesystem::path& name);
-
-/// What came of trying to lock a file.
+/// What came of trying to lock a folder.
 struct LockAttempt {
-  int handle = -1;  ///< the open file that holds the lock; -1 when it is not held
+  int folder = -1;  ///< the open folder that holds the lock; -1 when it is not held there
+  int file = -1;    ///< the open lock file that holds it too; -1 when it does not
   bool held_elsewhere = false;
-  std::string failure;  ///< why the file could not be locked, when it is not held elsewhere
+  std::string failure;  ///< why the folder could not be locked, when it is not held elsewhere
 };
-/// Takes an advisory lock on a file, made if need be, without waiting; on the folder that holds it
-/// when the file cannot be opened. The system lets go of it when the handle is closed or the
-/// process ends, however it ends. Started programs do not inherit it.
-LockAttempt lock_file(const std::filesystem::path& path);
-void unlock_file(int handle);
+/// Takes an advisory lock on a folder without waiting, and on the file `file_name` in it, made if
+/// need be, where that is a plain file: something else in its place is left alone. Another holder
+/// of either refuses it. The system lets go of it when the handles are closed or the process ends,
+/// however it ends. Started programs do not inherit it.
+LockAttempt lock_folder(const std::filesystem::path& folder,
+                        const std::filesystem::path& file_name);
+/// Lets go of the lock held by one handle of a `LockAttempt`.
+void unlock(int handle);
 
 /// Whether a file name fits a pattern with `*` and `?`.
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name);
