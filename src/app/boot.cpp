@@ -18,6 +18,7 @@
 #include "render/shaders.h"
 #include "runtime/files.h"
 #include "runtime/host/host.h"
+#include "runtime/image.h"
 #include "runtime/input/input.h"
 #include "runtime/options.h"
 #include "runtime/random.h"
@@ -31,14 +32,18 @@ namespace {
 constexpr auto save_folder_lock = "GAMESAVE.lock";
 
 /// The files that our writers leave temporary files of when they are cut short: the save, its
-/// backup and the copies set aside, each slot's picture and world. Nothing else named like them.
-constexpr const char* written_here[] = {
-    save_file_name,
-    backup_file_name,
-    "GAMESAVE_unreadable.dat",
-    "GAMESAVE_unreadable[0-9]*.dat",
-    "sav_[0-9]*.png",
-    "World [0-9]*.dat",
+/// backup and the copies set aside, each slot's picture and world, with the kind each is written
+/// as. Nothing else named like them.
+constexpr struct {
+  const char* files;
+  rt::FileKind kind;
+} written_here[] = {
+    {save_file_name, rt::map_file_kind},
+    {backup_file_name, rt::map_file_kind},
+    {"GAMESAVE_unreadable.dat", rt::map_file_kind},
+    {"GAMESAVE_unreadable[0-9]*.dat", rt::map_file_kind},
+    {"sav_[0-9]*.png", rt::png_file_kind},
+    {"World [0-9]*.dat", {}},
 };
 
 /// Where a copy of the game started with these options saves.
@@ -81,7 +86,7 @@ SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
 void SaveFolderClaim::delete_unfinished_writes() const {
   // Nobody else writes here, so every temporary file of ours is left from a copy that died.
   if (lock_.state() != rt::FolderLock::State::held) return;
-  for (const char* files : written_here) rt::delete_unfinished_writes(files);
+  for (const auto& [files, kind] : written_here) rt::delete_unfinished_writes(files, kind);
 }
 
 rt::Room startup_room() {

@@ -141,15 +141,16 @@ std::vector<std::string> find_files(const fs::path& pattern) {
   });
 }
 
-std::vector<std::string> delete_unfinished_writes(const fs::path& pattern) {
+std::vector<std::string> delete_unfinished_writes(const fs::path& pattern, const FileKind& kind) {
   std::vector<std::string> deleted;
   delete_left_beside(pattern.parent_path(), pattern.filename(), deleted);
   const auto is_link = [](const fs::directory_entry& entry, std::error_code& error) {
     return entry.is_symlink(error);
   };
   for (const std::string& name : names_in(pattern, is_link)) {
-    const std::optional<fs::path> end =
-        platform::link_end(storage_path(pattern.parent_path() / name));
+    const fs::path link = pattern.parent_path() / name;
+    if (!check_write(link, kind)) continue;
+    const std::optional<fs::path> end = platform::link_end(storage_path(link));
     if (!end) continue;
     std::error_code unknown;
     const fs::path target = fs::absolute(*end, unknown);

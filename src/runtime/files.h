@@ -96,8 +96,10 @@ std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
 /// Deletes the temporary files that writes to files fitting `pattern` left when they were cut
 /// short, beside them and beside what those that are symbolic links name, and gives their paths.
-/// A temporary file that a living writer holds is left to it.
-std::vector<std::string> delete_unfinished_writes(const std::filesystem::path& pattern);
+/// Only beside where a write of that kind goes through a link: what lies beside anything else it
+/// names is the player's own. A temporary file that a living writer holds is left to it.
+std::vector<std::string> delete_unfinished_writes(const std::filesystem::path& pattern,
+                                                  const FileKind& kind = {});
 
 /// What came of reading a map file.
 struct StoredMap {

@@ -293,19 +293,22 @@ std::optional<std::string> refresh_slots() {
   return rt::encode_map_file(GAMESAVE);
 }
 
-/// What the player can do about a save that failed for that reason.
-std::string what_to_do(const rt::FileWrite& failure) {
+/// What the player can do about a save that failed for that reason, a line each.
+std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   const std::error_code& error = failure.error;
-  if (failure.status == rt::FileWrite::Status::unfit) return "Move it out of the way.";
+  if (failure.status == rt::FileWrite::Status::unfit) return {"Move it out of the way."};
   if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) {
-    return "Free some space on the disk.";
+    return {"Free some space on the disk."};
   }
   if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
       error == std::errc::operation_not_permitted) {
-    return fmt::format("Let the game write in {}.",
-                       rt::storage_path(".").lexically_normal().string());
+    // In full, where the game plays in its working directory too, and on a line of its own.
+    std::error_code unknown;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(rt::storage_path(save_file_name), unknown).parent_path();
+    return {"Let the game write in its folder:", folder.lexically_normal().string()};
   }
-  return "Look to the disk and the save folder.";
+  return {"Look to the disk and the save folder."};
 }
 
 /// Tells how the save went. A failure stays in view until a save succeeds, in lines short enough
@@ -320,10 +323,10 @@ void tell_saved(const rt::FileWrite& written, const char* name) {
                               ? fmt::format("{} is {}.", name, written.reason())
                               : fmt::format("The system says: {}.", written.reason());
   rt::debug_output(fmt::format("{} could not be written: {}.", name, written.reason()));
-  pin_messages({{"The game could not be saved.", warning},
-                {why, warning},
-                {what_to_do(written), warning},
-                {"It tries again at the next stairs.", warning}});
+  std::vector<MessageLog::Line> lines = {{"The game could not be saved.", warning}, {why, warning}};
+  for (std::string& line : what_to_do(written)) lines.push_back({std::move(line), warning});
+  lines.push_back({"It tries again at the next stairs.", warning});
+  pin_messages(std::move(lines));
 }
 
 /// The backup first, so that no character is ever more than one save behind what is on disk.

@@ -53,6 +53,14 @@ TEST_F(DebugLog, TheRunBeforeIsKeptAndTheLogBegunAfresh) {
   EXPECT_EQ(begin(), "");
   EXPECT_EQ(text(path), "this run\n");
   EXPECT_TRUE(fs::is_directory(previous));
+
+  // Nor is what is there emptied in place: it may be a file of the player's by another name.
+  fs::remove(path);
+  put(decoy, "the player's notes\n");
+  fs::create_hard_link(decoy, path);
+  EXPECT_EQ(begin(), "");
+  EXPECT_EQ(text(path), "this run\n");
+  EXPECT_EQ(text(decoy), "the player's notes\n");
 }
 
 TEST_F(DebugLog, ALinkOrAPipeInItsPlaceIsLeftAsItIs) {

@@ -245,6 +245,20 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedFileGoesButNotWhatAWriterHo
   EXPECT_FALSE(fs::exists(held));
 }
 
+TEST_F(FilesTest, WhatLiesBesideAFileOfAnotherKindThatALinkNamesIsLeft) {
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  fs::create_directory(elsewhere);
+  make_text(elsewhere / "notes.txt", "the player's notes");
+  make_text(elsewhere / "notes.txt.4242.tmp", "a draft of the player's");
+  fs::create_symlink(elsewhere / "notes.txt", folder.path() / "GAMESAVE.dat");
+  EXPECT_THAT(delete_unfinished_writes("GAMESAVE.dat", map_file_kind), ElementsAre());
+  EXPECT_TRUE(fs::exists(elsewhere / "notes.txt.4242.tmp"));
+
+  make_text(elsewhere / "notes.txt", "MAP1 00000000\n");  // a save, if a damaged one
+  EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat", map_file_kind).size(), 1);
+  EXPECT_FALSE(fs::exists(elsewhere / "notes.txt.4242.tmp"));
+}
+
 // A copy that starts while another writes, behind a link to the same file, cleans up as it starts.
 // It may catch a temporary file in the instant between its making and its lock, while it is still
 // empty: the writer then makes it again, so no write fails and none is cut short.

@@ -247,5 +247,36 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
   EXPECT_FALSE(snapshot(path("sav_1.png")) == first_picture);
 }
 
+// As root the system lets every write through: an ordinary user is refused.
+TEST_F(Links, AFolderThatMayNotBeWrittenInIsNamedInFull) {
+  RunningGame& game = boot();
+  game.start("Warrior");
+  game.run_until([] { return flow().meta_pic_saved; });
+  const fs::path folder = path().parent_path();
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  for (fs::path above = folder; above != above.root_path(); above = above.parent_path()) {
+    ASSERT_TRUE((fs::status(above).permissions() & fs::perms::others_exec) != fs::perms::none)
+        << above << " is shut to others";
+  }
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+    floor_changer().Transition_Player(Exit::stairs_down);
+    const auto& lines = message_log().pinned;
+    const bool named = lines.size() == 5 &&
+                       lines[1].text == "The system says: Permission denied." &&
+                       lines[3].text == folder.string();
+    _exit(named ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the pinned lines do not name the folder; 2: no user";
+}
+
 }  // namespace
 }  // namespace mv

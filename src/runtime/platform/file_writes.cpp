@@ -316,19 +316,14 @@ LogFile begin_log(const fs::path& path, const fs::path& previous) {
   if (there && !S_ISREG(found.st_mode)) return left_alone(kind_of(found.st_mode));
   const bool previous_free =
       lstat(previous.c_str(), &kept) == 0 ? S_ISREG(kept.st_mode) : errno == ENOENT;
-  if (there && previous_free) rename(path.c_str(), previous.c_str());
-
-  // Not truncated on opening: what turns out to be no plain file is left as it was.
-  Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | careful, readable_and_writable));
-  if (!file.is_open()) {
-    if (errno == ELOOP) return left_alone("a link");
-    if (errno == ENXIO) return left_alone("a named pipe");
-    return cannot();
+  // Never emptied in place, for the file may have another name, of the player's.
+  if (there && !(previous_free && rename(path.c_str(), previous.c_str()) == 0)) {
+    unlink(path.c_str());
   }
-  struct stat opened {};
-  if (fstat(file.get(), &opened) != 0) return cannot();
-  if (!S_ISREG(opened.st_mode)) return left_alone(kind_of(opened.st_mode));
-  if (ftruncate(file.get(), 0) != 0) return cannot();
+
+  // A new file: whatever came into its place meanwhile is left as it is.
+  Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | careful, readable_and_writable));
+  if (!file.is_open()) return cannot();
   fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
   std::FILE* stream = fdopen(file.get(), "w");
   if (stream == nullptr) return cannot();
