@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "lab/commands.h"
+#include "runtime/host/host.h"
 
 namespace mv::lab {
 
@@ -104,6 +105,7 @@ int run(int argc, char** argv) {
 }  // namespace mv::lab
 
 int main(int argc, char** argv) {
+  rt::open_missing_standard_streams();
   try {
     return mv::lab::run(argc, argv);
   } catch (const std::exception& error) {

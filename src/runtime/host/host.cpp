@@ -118,6 +118,8 @@ std::vector<AsyncEvent> Host::take_posted() {
   return std::exchange(posted_, {});
 }
 
+void open_missing_standard_streams() { platform::open_missing_standard_streams(); }
+
 void fatal_error(std::string_view text) {
   report_failure(text);
   host().dialogs().show_message(text);

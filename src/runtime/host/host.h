@@ -123,6 +123,12 @@ class Host {
 /// The running game's host.
 Host& host();
 
+/// Where the program was started without standard input, output or error, as some desktops start
+/// it, opens them on nothing. Else the first files it opens would take their numbers: its lock or
+/// its log would then be written to as standard error, and be handed on as that to the programs it
+/// starts. Call it before anything else.
+void open_missing_standard_streams();
+
 /// Writes a line for whoever works on the game: to standard error, or to the log that
 /// `log_debug_output` asks for.
 void debug_output(std::string_view line);

@@ -90,6 +90,15 @@ bool name_matches(const std::filesystem::path& pattern, const std::filesystem::p
   return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
 
+void open_missing_standard_streams() {
+  // In turn, since a file opened takes the lowest number free: the stream's own.
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int nothing = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (nothing >= 0 && nothing != stream) close(nothing);
+  }
+}
+
 LockAttempt lock_folder(const std::filesystem::path& folder,
                         const std::filesystem::path& file_name) {
   // The folder is what counts: no removal or replacement of a file in it lets go of its lock.

@@ -13,6 +13,9 @@ namespace rt::platform {
 /// Where the running program lies.
 std::filesystem::path program_folder();
 
+/// Opens on the null device each standard stream that the program was started without.
+void open_missing_standard_streams();
+
 /// What came of trying to lock a folder.
 struct LockAttempt {
   int folder = -1;  ///< the open folder that holds the lock; -1 when it is not held there
