@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <optional>
 
 #include "effects/messages.h"
@@ -43,6 +45,19 @@ class PlayersFolder : public testing::Test {
   }
   rt::Map on_disk() const { return rt::load_map(path()).map; }
   void write(const rt::Map& top) const { ASSERT_TRUE(rt::save_map(top, path())); }
+
+  /// Runs `step` as on a disk that is full: no file may grow past 100 bytes meanwhile.
+  template <typename Step>
+  static void on_a_full_disk(Step step) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    step();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+  }
 
   /// In the log, or among the lines that stay.
   static bool told(std::string_view words) {

@@ -1,6 +1,5 @@
 // What the player's files are or lead to, when it is not what the game writes there.
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,14 +222,7 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
   const Snapshot first_picture = snapshot(path("sav_1.png"));
   ASSERT_EQ(first_picture.type, fs::file_type::regular);
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  floor_changer().Transition_Player(Exit::stairs_down);
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  on_a_full_disk([] { floor_changer().Transition_Player(Exit::stairs_down); });
   game.finish_loading();
 
   EXPECT_TRUE(pinned("The game could not be saved."));

@@ -1,5 +1,4 @@
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,14 +276,7 @@ TEST_F(Saves, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
   game.start();
   const rt::Map before = on_disk();
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  floor_changer().Transition_Player(Exit::stairs_down);
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  on_a_full_disk([] { floor_changer().Transition_Player(Exit::stairs_down); });
 
   game.finish_loading();
   EXPECT_TRUE(told("could not be saved"));
