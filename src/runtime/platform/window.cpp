@@ -23,17 +23,46 @@ std::optional<SDL_Rect> usable_area() {
   return room;
 }
 
-/// The wanted size, or the largest of its shape that the desktop has room for; but not made
-/// smaller than the game takes, even on a desktop with less room.
-WindowSize fitted_to_desktop(WindowSize wanted) {
-  const std::optional<SDL_Rect> room = usable_area();
-  if (!room) return wanted;
-  const double share = std::min({1.0, static_cast<double>(room->w) / wanted.width,
-                                 static_cast<double>(room->h) / wanted.height});
+/// The wanted size, or the largest of its shape that the room has space for; but not made smaller
+/// than the game takes, even where there is less room.
+WindowSize fitted_into(WindowSize wanted, const SDL_Rect& room) {
+  const double share = std::min({1.0, static_cast<double>(room.w) / wanted.width,
+                                 static_cast<double>(room.h) / wanted.height});
   const auto side = [share](int wanted_side, int smallest) {
     return std::max(static_cast<int>(wanted_side * share), std::min(wanted_side, smallest));
   };
   return {side(wanted.width, smallest_window.width), side(wanted.height, smallest_window.height)};
+}
+
+WindowSize fitted_to_desktop(WindowSize wanted) {
+  const std::optional<SDL_Rect> room = usable_area();
+  return room ? fitted_into(wanted, *room) : wanted;
+}
+
+/// The usable area less the frame that a window manager has put round a window just shown: the
+/// room for what is inside the frame. None where no frame shows. A manager tells of its frame only
+/// once it has taken the window in, so this waits a moment for that; a desktop without one never
+/// tells.
+std::optional<SDL_Rect> room_inside_the_frame(SDL_Window* window) {
+  constexpr Uint32 patience = 300;  // ms
+  constexpr Uint32 pause = 10;
+  const std::optional<SDL_Rect> room = usable_area();
+  if (!room) return std::nullopt;
+  const Uint32 since = SDL_GetTicks();
+  do {
+    SDL_PumpEvents();  // which reads what the manager says; the events wait for the game
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+      return SDL_Rect{room->x + left, room->y + top, room->w - left - right,
+                      room->h - top - bottom};
+    }
+    SDL_Delay(pause);
+  } while (SDL_GetTicks() - since < patience);
+  return std::nullopt;
 }
 
 WindowSize choose_size(const RuntimeOptions& options) {
@@ -123,11 +152,21 @@ Window::Window(const RuntimeOptions& options)
         fmt::format("The game needs OpenGL 3.3, which is not available ({}).", SDL_GetError()));
   }
   if (options.video != VideoBackend::window) return;
+  if (!options.fullscreen) fit_with_its_frame();
   attach_to_display();
   show_icon(window_.get(), options.assets / "icon.png");
 }
 
 Window::~Window() = default;
+
+void Window::fit_with_its_frame() {
+  const std::optional<SDL_Rect> room = room_inside_the_frame(window_.get());
+  if (!room) return;
+  size_ = fitted_into(size_, *room);
+  SDL_SetWindowSize(window_.get(), size_.width, size_.height);
+  SDL_SetWindowPosition(window_.get(), room->x + (room->w - size_.width) / 2,
+                        room->y + (room->h - size_.height) / 2);
+}
 
 void Window::attach_to_display() {
   // The picture is scaled to the window; below this its smallest text would break up again.

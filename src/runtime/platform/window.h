@@ -23,7 +23,7 @@ class Window {
   explicit Window(const RuntimeOptions& options);
   ~Window();
 
-  /// The size it was opened with.
+  /// The size it was given when it opened, which the game is laid out for.
   WindowSize size() const { return size_; }
   /// Its present size in the display's own pixels.
   Vec2 drawable_size() const;
@@ -48,6 +48,9 @@ class Window {
     ~Video();
   };
 
+  /// A window manager's frame may leave the bottom of the window off the screen: the window is
+  /// made smaller, and centred, so that it fits with its frame.
+  void fit_with_its_frame();
   void attach_to_display();
 
   Video video_;
