@@ -32,23 +32,22 @@ std::optional<Vec2> x11_size_in_full_screen([[maybe_unused]] SDL_Window* window)
 #endif
 }
 
-}  // namespace
-
-Vec2 window_size_of(SDL_Window* window) {
+/// The size that SDL gives, where it may be believed: in full screen on X11 the server is asked.
+Vec2 size_as_sdl_says(SDL_Window* window, void (*size_of)(SDL_Window*, int*, int*)) {
   if (const std::optional<Vec2> size = x11_size_in_full_screen(window)) return *size;
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(window, &width, &height);
+  size_of(window, &width, &height);
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+}  // namespace
+
+Vec2 window_size_of(SDL_Window* window) { return size_as_sdl_says(window, SDL_GetWindowSize); }
+
+// SDL draws an X window in its own pixels, so in full screen the two are the same.
 Vec2 drawable_size_of(SDL_Window* window) {
-  // SDL draws an X window in its own pixels.
-  if (const std::optional<Vec2> size = x11_size_in_full_screen(window)) return *size;
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window, &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
+  return size_as_sdl_says(window, SDL_GL_GetDrawableSize);
 }
 
 }  // namespace rt::platform
