@@ -65,6 +65,8 @@ struct FileWrite {
   std::error_code error;
   std::string in_the_way;     ///< when unfit, what is there: "a named pipe", "a link to a folder"
   bool through_link = false;  ///< the name is a symbolic link
+  /// The file that was, or would be, written: where the name's links end. Empty when unknown.
+  std::filesystem::path place;
 
   explicit operator bool() const { return status == Status::written; }
   /// Why it was not written, in the system's words or in ours.

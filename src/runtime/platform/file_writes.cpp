@@ -127,6 +127,7 @@ Destination destination(const fs::path& path, const FileKind& kind) {
     if (lstat(where.path.c_str(), &found) != 0) {
       if (errno != ENOENT) where.verdict = failed();
       where.verdict.through_link = links > 0;
+      where.verdict.place = where.path;
       return where;
     }
     if (!S_ISLNK(found.st_mode)) {
@@ -147,6 +148,7 @@ Destination destination(const fs::path& path, const FileKind& kind) {
     where.path = target.is_absolute() ? target : where.path.parent_path() / target;
   }
 
+  where.verdict.place = where.path;
   const std::string prefix = linked ? "a link to " : "";
   if (!S_ISREG(where.found->st_mode)) {
     where.verdict = unfit(prefix + std::string(kind_of(where.found->st_mode)), linked);
@@ -210,7 +212,11 @@ FileWrite replace_file(const fs::path& path, std::string_view contents, const Fi
   Descriptor file = make_temporary(
       temporary,
       where.found ? std::optional<mode_t>(where.found->st_mode & permissions) : std::nullopt);
-  if (!file.is_open()) return failed();
+  if (!file.is_open()) {
+    FileWrite failure = failed();
+    failure.place = where.path;
+    return failure;
+  }
   const bool filled = fill(file, contents);
   const int reason = errno;
   // A last look, so that nothing that came in the way meanwhile is written over.
@@ -221,11 +227,14 @@ FileWrite replace_file(const fs::path& path, std::string_view contents, const Fi
     const int why = !filled ? reason : errno;
     unlink(temporary.c_str());
     if (!now.verdict) return now.verdict;
-    return failed(filled && !same ? EAGAIN : why);
+    FileWrite failure = failed(filled && !same ? EAGAIN : why);
+    failure.place = where.path;
+    return failure;
   }
   flush_folder_of(now.path);
   FileWrite written;
   written.through_link = where.verdict.through_link;
+  written.place = now.path;
   if (!file.close_now()) return failed();
   return written;
 }
