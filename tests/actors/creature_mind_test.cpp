@@ -181,8 +181,10 @@ TEST_F(Minds, ASleeperAnswersRepeatedSummonsAndSleepsAgain) {
   run_offscreen_turns();
   EXPECT_EQ(rt::count_of(Obj::blanket), 1);
 
+  summon_offscreen_creatures(centre_of({10, 14}));
+  ASSERT_TRUE(record.seek);
   summon_offscreen_creatures(centre_of({0, 0}));
-  EXPECT_FALSE(record.seek) << "there is no way into the rock";
+  EXPECT_FALSE(record.seek) << "there is no way into the rock, and the old errand is over";
   summon_offscreen_creatures(centre_of({10, 14}));
   summon_offscreen_creatures(centre_of({14, 10}));
   run_offscreen_turns();

@@ -8,6 +8,7 @@
 #include "core/controls.h"
 #include "core/display.h"
 #include "core/dungeon.h"
+#include "core/settings.h"
 #include "runtime/world/world.h"
 
 namespace mv {
@@ -129,10 +130,16 @@ TEST_F(Doors, PickingCanBeLeftByKeyPadOrTouchAndEndsWithItsDoor) {
     send(event);
     return !picking_a_lock();
   };
-  EXPECT_FALSE(closed_by(rt::TouchEvent{0, display().hud(180, 70)})) << "that holds the pick";
-  EXPECT_TRUE(closed_by(rt::TouchEvent{1, display().hud(100, 10)}));
+  const Vec2 outside_the_panel = display().hud(100, 10);
+  send(rt::MouseMoveEvent{outside_the_panel});
+  EXPECT_FALSE(closed_by(rt::MouseButtonEvent{})) << "a desktop has keys for that";
+  send(rt::MouseButtonEvent{.down = false});
   EXPECT_TRUE(closed_by(rt::KeyEvent{rt::Key::space}));
   EXPECT_TRUE(closed_by(rt::PadButtonEvent{}));
+  settings().os_base = Platform::touch;
+  EXPECT_FALSE(closed_by(rt::TouchEvent{0, display().hud(180, 70)})) << "that holds the pick";
+  EXPECT_TRUE(closed_by(rt::TouchEvent{1, outside_the_panel}));
+  settings().os_base = Platform::desktop;
 
   start_picking(door_at(stranger));
   door_at(stranger).locked = false;
@@ -145,6 +152,20 @@ TEST_F(Doors, PickingCanBeLeftByKeyPadOrTouchAndEndsWithItsDoor) {
   EXPECT_FALSE(picking_a_lock());
   EXPECT_EQ(wall_code(near), Tile::none);
   EXPECT_TRUE(dungeon().MPGrid.is_free(near));
+}
+
+TEST_F(Doors, ADoorOpenedOrUnlockedAtOnceBlocksNeitherSightNorPaths) {
+  start_with_doors();
+  const Cell opened{near.x, 22}, unlocked{near.x, 30};
+  for (const Cell gap : {opened, unlocked}) {
+    dungeon().tiles[Layer::wall][gap] = Tile::none;
+    dungeon().MPGrid.free(gap);
+  }
+  place<door>(Obj::door, opened).open = true;
+  place<door>(Obj::locked_door, unlocked).locked = false;
+  run_frames(12);
+  EXPECT_EQ(wall_code(opened), Tile::none);
+  EXPECT_TRUE(dungeon().MPGrid.is_free(unlocked));
 }
 
 TEST_F(Doors, OnlyTheLockpickStartsTheGame) {

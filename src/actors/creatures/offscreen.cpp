@@ -109,7 +109,10 @@ void Clockwork_Rogue_Playit(rt::ObjectId object, Cell cell) {
 }
 
 void summon_offscreen_creatures(Vec2 goal) {
-  for (Record& record : offscreen().clockwork_rogue) set_out(record, goal);
+  for (Record& record : offscreen().clockwork_rogue) {
+    record.seek.reset();  // a call it cannot answer still ends its errand
+    set_out(record, goal);
+  }
 }
 
 void Clockwork_Rogue_Debug(Vec2 offset) {

@@ -61,7 +61,8 @@ void run_offscreen_turns();
 void Clockwork_Rogue_Step();
 /// Turns the record on `cell` into a live creature.
 void Clockwork_Rogue_Playit(rt::ObjectId object, Cell cell);
-/// Sends every record that can get there toward a room point.
+/// Sends every record that can get there toward a room point; the others stop where they were
+/// going.
 void summon_offscreen_creatures(Vec2 goal);
 /// Draws the records over the level map.
 void Clockwork_Rogue_Debug(Vec2 offset);

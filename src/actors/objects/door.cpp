@@ -71,6 +71,7 @@ void door::clear_way() const {
 }
 
 void door::on_alarm(int slot) {
+  // A door opened or unlocked before these run would otherwise block sight or paths for good.
   if (slot == block_sight && !open) safe_grid_set(wall_layer(), cell, Tile::closed_door);
   if (slot == block_paths && locked) dungeon().MPGrid.block(cell);
 }

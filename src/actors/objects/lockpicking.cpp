@@ -8,6 +8,7 @@
 #include "core/controls.h"
 #include "core/display.h"
 #include "core/gui_layout.h"
+#include "core/settings.h"
 #include "core/sound.h"
 #include "runtime/graphics/graphics.h"
 
@@ -40,7 +41,10 @@ double column_for(int pin, double column) { return (column + pin * pin_pitch) * 
 bool is_set(double lift) { return lift >= rows(shear_line); }
 
 bool gives_up() {
-  if (rt::input().any_key_pressed() || controls().pad().any_pressed()) return true;
+  if (rt::input().any_key_pressed()) return true;
+  // A pad or a touch screen has no key to press, and without one the hotbar would stay dead.
+  if (controls().pad().any_pressed()) return true;
+  if (settings().os_base != Platform::touch) return false;
   const auto press = device_mouse_check_button_anypress(rt::MouseButton::left);
   return press && !panel().contains(rt::input().pointer(*press).gui_position());
 }
@@ -117,6 +121,7 @@ void start_picking(const door& locked) {
 void Lockpicking_Step() {
   if (!picking_a_lock()) return;
   Lockpicking& lock = lockpicking();
+  // A lock that is gone or open leaves nothing to pick, and the game would keep the hotbar dead.
   if (!lock.lock_id || !lock.lock_id->locked) return Lock_Reset();
   if (gives_up()) {
     Saudio_play_sound(Snd::lockpick_give_up_snd);

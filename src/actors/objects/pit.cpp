@@ -71,7 +71,7 @@ void pit::let_out(entity& hero) const {
     hero.move_to(centre() + rt::along(rrandom(360), cell_size));
     if (!place_meeting(hero, hero.position(), rt::any_object)) break;
   }
-  wall_unstuck(hero);
+  wall_unstuck(hero);  // the last spot tried may lie in rock, where the player would be shut in
   hero.visible = true;
   hero.melee_hit = false;
 }
