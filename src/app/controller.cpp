@@ -96,6 +96,7 @@ void controller::on_create() {
   Redefine_Treasure_Maps();
   Clockwork_Rogue_Init();
   Play_Background_Music(floor_look().default_music);
+  // Last, since the loader takes the floor's seed, number and look from what is set up above.
   loader_.emplace(this_floor()).room_generation();
 }
 

@@ -78,6 +78,7 @@ void FloorLoader::Room_Loader() {
   const LoadStage stage = std::move(Load_Q.front());
   Load_Q.pop_front();
   stage.run();
+  // Still the name shown while this stage was next, so the first stage's line has none.
   rt::debug_output(
       fmt::format("{}: {}", loading_screen().debug_load_scripts, number_text(stopwatch.elapsed())));
   show_progress();

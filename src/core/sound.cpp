@@ -92,7 +92,7 @@ void Play_Background_Music(rt::SoundId track) {
   // A death stops every sound, so the slot may name a track that no longer plays.
   if (slots.Background_Music == track && audio().is_playing(slots.back_song_index)) return;
 
-  // The old track fades out in the over slot, which a chase must give up.
+  // The old track fades out in the over slot; a chase track there would play on untracked.
   stop_over_track();
   slots.over_song_index = slots.back_song_index;
   audio().set_gain(slots.over_song_index, 1);

@@ -94,6 +94,7 @@ GridArray grid_array_read_buffer(const std::filesystem::path& file) {
   return decode_level(*buffer);
 }
 
+// The editor reports this and carries on: ending the program would lose the room being drawn.
 GridArray CLEAN_Patches(std::string_view version) {
   throw LevelFileError(
       fmt::format("No CLEAN patch available- File's version: {}Current version: {}",

@@ -81,6 +81,7 @@ void SBox_Array(TitleRow& row) {
   row.description = rt::lookup(row.record, Field::description).text_or("");
   row.name = rt::lookup(row.record, Field::name).text_or("");
   row.title = get_title(class_of(row.record));
+  // Only what a class template chooses to show off: the Bard's scroll, and nothing for the rest.
   std::ranges::transform(Field::shown_items, row.items.begin(), [&row](const char* field) {
     return key_from_value(rt::lookup(row.record, field)).definition();
   });
@@ -88,7 +89,7 @@ void SBox_Array(TitleRow& row) {
   if (row.slot > 0) {
     row.portrait = load_portrait(row.slot);
   } else {
-    row.figure = dress_figure(row.record);
+    row.figure = dress_figure(row.record);  // a new class has no slot picture to fill its window
   }
 }
 

@@ -41,6 +41,17 @@ TEST_F(Finds, OnlyACreatureGivesUpGoldAndThatWithItsPurse) {
   EXPECT_EQ(gold_on_the_floor(), 5);
 }
 
+TEST_F(Finds, GrassHoldsAPoisonVialOneTimeInSevenAndOtherwiseNothing) {
+  int vials = 0, others = 0;
+  for (int draw = 0; draw < 700; ++draw) {
+    const ItemKey found = grass_drop();
+    vials += found == Item::poison_vial;
+    others += found != Item::poison_vial && found != Item::none;
+  }
+  EXPECT_NEAR(vials, 100, 30);
+  EXPECT_EQ(others, 0);
+}
+
 TEST_F(Finds, ACoinIsCollectedOnlyOnceItHasStoppedHopping) {
   const double purse = hero.Estat[Stat::gold];
   auto& coin = rt::spawn<silver_coin>(middle);

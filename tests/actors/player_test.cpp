@@ -6,6 +6,7 @@
 #include "actors/player/tutorial.h"
 #include "actors/playground.h"
 #include "actors/weapons/swing.h"
+#include "actors/weapons/vials.h"
 #include "core/controls.h"
 #include "core/sound.h"
 #include "effects/messages.h"
@@ -116,6 +117,29 @@ TEST(TouchControls, TheRightHalfFiresOnReleaseAndATapFiresTheSameWayAgain) {
     ground.run_ticks(30);
     EXPECT_FALSE(aiming().AIM);
   }
+}
+
+TEST(TouchControls, ADraggedQuickSlotIsAimedByItsOwnFingerWhateverTheOtherDoes) {
+  Playground ground(options_for({Scheme::touch}));
+  ground.hold(Spr::Steel_Sword_spr);
+  ground.hold(Item::poison_vial, 2, 4);
+  const Vec2 slot = Vec2{view_width - 9.5, view_height - 10} * display().room_pixel();
+  const Vec2 drag_origin = Vec2{view_width - 42.5, view_height - 35} * display().hud_unit();
+  constexpr Vec2 thumb{1000, 300}, let_go{700, 100};
+  ground.runtime.push(rt::TouchEvent{0, slot, Phase::down});
+  ground.frame();
+  ground.runtime.push(rt::TouchEvent{1, thumb, Phase::down});
+  ground.frame();
+  ground.runtime.push(rt::TouchEvent{0, let_go, Phase::up});
+  ground.frame();
+  ASSERT_TRUE(rt::any_of<potion_projectile_basic>());
+  EXPECT_NEAR(rt::first_of<potion_projectile_basic>()->direction,
+              rt::direction_to(drag_origin, let_go), 1e-9);
+
+  ground.runtime.push(rt::TouchEvent{1, thumb + Vec2{0, 80}, Phase::up});
+  ground.frame();
+  EXPECT_EQ(ground.carried(Item::poison_vial), 1);
+  EXPECT_FALSE(rt::any_of<melee_weapon_basic>()) << "its press came while the slot was dragged";
 }
 
 class Player : public testing::Test, public Playground {
@@ -267,6 +291,15 @@ TEST_F(Player, TheMusicThatDeathStoppedStartsAgainWithTheFloor) {
   EXPECT_FALSE(rt::audio().is_playing(music().back_song_index));
   Play_Background_Music(Snd::dungeon_music);
   EXPECT_TRUE(rt::audio().is_playing(music().back_song_index));
+}
+
+TEST_F(Player, AChaseThatBeginsAsThePlayerDiesPlaysNoMusic) {
+  Play_Background_Music(Snd::dungeon_music);
+  Attack_Alert(dummy(Obj::skeleton, {40, 0}), hero);
+  begin_death();
+  hero.Dalarm[ActorAlarm::chase_music] = 1;
+  run_ticks(5);
+  EXPECT_FALSE(rt::audio().is_playing(Snd::chase_music));
 }
 
 TEST_F(Player, WhoDiedOfMadnessReturnsSane) {

@@ -87,6 +87,7 @@ void humanoid_treasure(const entity& dying) {
 
 ItemKey grass_drop() {
   constexpr int odds = 7;
+  // The other six draws would be keys 1 to 6, which name no item.
   return risk(odds) ? Item::poison_vial : Item::none;
 }
 

@@ -48,6 +48,7 @@ void grapple_bug::cling(entity& to) {
   constexpr double reach = 2, poison_per_step = 1.7;
   move_to(to.position() + unit_vector(image_angle) * reach);
   depth = to.depth - 1;
+  // Poison heaped up while the inventory is open would strike all at once on closing it.
   if (!timing().frozen()) to.status.poisoned += poison_per_step;
 }
 

@@ -93,6 +93,7 @@ void grab_fire_stick() {
 
 void aim_with_finger(player& self) {
   Aiming& sticks = aiming();
+  // Taken during a drag, the stick would aim the dragged slot with the wrong finger, or drop it.
   if (!sticks.drag_click) grab_fire_stick();
   if (!sticks.rside) return sticks.AIM.reset();
 

@@ -70,6 +70,7 @@ void player::on_user_event(int number) {
   if (number == ActorAlarm::arrival) {
     if (progress().floor_level > 1) Saudio_play_sound(Snd::floor_arrival_snd);
   } else if (number == ActorAlarm::chase_music) {
+    // A death stops every sound, and the reaper's walk is no chase.
     if (!character().player_dead) follow_chase_with_music();
     Dalarm[ActorAlarm::chase_music] = chase_check_ticks;
   } else {
