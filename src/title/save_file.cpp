@@ -33,7 +33,12 @@ void store_settings() {
   }
   for (int slot = 1; slot <= save_slots; ++slot) {
     const rt::Value& text = rt::lookup(GAMESAVE, slot_key(slot));
-    if (text.is_text()) GAMESAVE[slot_check_key(slot)] = rt::checksum(text.text());
+    if (text.is_text()) {
+      GAMESAVE[slot_check_key(slot)] = GAMESAVE[slot_lead_check_key(slot)] =
+          rt::checksum(text.text());
+    } else {
+      GAMESAVE.erase(slot_lead_check_key(slot));
+    }
   }
 }
 
@@ -75,6 +80,8 @@ void Load_Settings() {
 std::string slot_key(int slot) { return fmt::format("GS{}", slot); }
 
 std::string slot_check_key(int slot) { return slot_key(slot) + " CRC"; }
+
+std::string slot_lead_check_key(int slot) { return "CRC " + slot_key(slot); }
 
 bool slot_taken(int slot) { return save_file().GAMESAVE.contains(slot_key(slot)); }
 

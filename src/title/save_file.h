@@ -43,6 +43,9 @@ void Load_Settings();
 std::string slot_key(int slot);
 /// The key of the checksum of a slot's text, which vouches for it when the file as a whole fails.
 std::string slot_check_key(int slot);
+/// The same checksum again, under a key that the file holds ahead of every character, so that a
+/// file cut short still tells which of its characters the backup holds as they were.
+std::string slot_lead_check_key(int slot);
 bool slot_taken(int slot);
 /// Nothing for a free slot, and for one that cannot be read; that one stays taken.
 std::optional<rt::Map> read_slot(int slot);

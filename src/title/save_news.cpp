@@ -54,15 +54,22 @@ void tell_saved(const save_news::Saved& saved) {
   pin_messages(std::move(lines));
 }
 
-void tell_behind(const std::vector<int>& slots) {
-  if (slots.empty()) return;
-  const bool one = slots.size() == 1;
-  // The slot, since a name may be too long for the log, and the title lists them in slot order.
+/// By slot, since a name may be too long for the log, and the title lists them in slot order.
+void tell_behind(const save_news::Behind& behind) {
+  const std::size_t count = behind.slots.size();
   pop_message(
-      fmt::format("{} from the backup, one save behind: slot{} {}.",
-                  one ? "One character comes" : fmt::format("{} characters come", slots.size()),
-                  one ? "" : "s", slot_list(slots)),
+      fmt::format("{} from the backup{}: slot{} {}.",
+                  count == 1 ? "One character comes" : fmt::format("{} characters come", count),
+                  behind.certain ? ", one save behind" : " and may be one save behind",
+                  count == 1 ? "" : "s", slot_list(behind.slots)),
       warning);
+}
+
+void tell_unchecked(const std::vector<int>& slots) {
+  const bool one = slots.size() == 1;
+  pop_message(fmt::format("The character{} in slot{} {} may be damaged: nothing vouches for {}.",
+                          one ? "" : "s", one ? "" : "s", slot_list(slots), one ? "it" : "them"),
+              warning);
 }
 
 template <class... Cases>
@@ -93,7 +100,8 @@ void tell(const SaveNews& news) {
             warning);
       },
       [](const LeftAlone& left) { tell_left_alone(left.name, left.in_the_way); },
-      [](const Behind& behind) { tell_behind(behind.slots); },
+      [](const Behind& behind) { tell_behind(behind); },
+      [](const Unchecked& unchecked) { tell_unchecked(unchecked.slots); },
       [](const NotSaved&) { pop_message("Not saved: the save cannot be read.", warning); },
       [](const NoFreeSlot&) {
         pop_message("All ten save slots are taken: this character is not saved.", warning);

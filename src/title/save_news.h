@@ -38,8 +38,14 @@ struct KeptAs {
 struct LeftAlone {
   std::string name, in_the_way;
 };
-/// Characters that come from the backup, which is one save older than the file.
+/// Characters that come from the backup, which is one save older than the file: shown to be older
+/// than the file's own copies, or where nothing shows whether they are.
 struct Behind {
+  std::vector<int> slots;
+  bool certain;
+};
+/// Characters read from a copy that nothing vouches for, which may be damaged.
+struct Unchecked {
   std::vector<int> slots;
 };
 struct NotSaved {};
@@ -52,10 +58,10 @@ struct Saved {
 
 }  // namespace save_news
 
-using SaveEvent =
-    std::variant<save_news::Refused, save_news::Unreadable, save_news::DamagedInPlay,
-                 save_news::Missing, save_news::KeptAs, save_news::LeftAlone, save_news::Behind,
-                 save_news::NotSaved, save_news::NoFreeSlot, save_news::Saved>;
+using SaveEvent = std::variant<save_news::Refused, save_news::Unreadable, save_news::DamagedInPlay,
+                               save_news::Missing, save_news::KeptAs, save_news::LeftAlone,
+                               save_news::Behind, save_news::Unchecked, save_news::NotSaved,
+                               save_news::NoFreeSlot, save_news::Saved>;
 using SaveNews = std::vector<SaveEvent>;
 
 /// Says each, in order. A failed save stays in view until one succeeds.

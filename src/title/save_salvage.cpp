@@ -12,15 +12,30 @@
 namespace mv {
 namespace {
 
-/// Puts in the best copy of a slot that can be found in a damaged file: one that its own checksum
-/// vouches for, else the one read in place, else one that still reads as a record.
+/// The checksum a damaged file gives of its copy of a slot: the one ahead of the characters, which
+/// outlives a cut in any of them, where it reads in place, else the first found.
+std::optional<rt::Value> lead_check(const rt::Map& left, std::string_view bytes, int slot) {
+  if (const rt::Value& lead = rt::lookup(left, slot_lead_check_key(slot)); lead.is_number()) {
+    return lead;
+  }
+  for (const std::string& key : {slot_check_key(slot), slot_lead_check_key(slot)}) {
+    for (rt::FoundEntry& found : rt::find_map_entries(bytes, key)) {
+      if (found.value.is_number()) return std::move(found.value);
+    }
+  }
+  return std::nullopt;
+}
+
+/// Puts in the best copy of a slot that can be found in a damaged file: one that a checksum of its
+/// own vouches for, else the one read in place, else one that still reads as a record.
 void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
   if (trust(&left, false, slot) == Trust::checked) return;
+  const std::optional<rt::Value> lead = lead_check(left, bytes, slot);
   std::optional<rt::Value> record;
   for (rt::FoundEntry& found : rt::find_map_entries(bytes, slot_key(slot), slot_check_key(slot))) {
     if (!found.value.is_text()) continue;
     const rt::Value check = rt::checksum(found.value.text());
-    if (found.then == check) {
+    if (found.then == check || lead == check) {
       left[slot_key(slot)] = std::move(found.value);
       left[slot_check_key(slot)] = check;
       return;
@@ -28,13 +43,7 @@ void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
     if (!record && record_from_text(found.value.text())) record = std::move(found.value);
   }
   if (record && !left.contains(slot_key(slot))) left[slot_key(slot)] = std::move(*record);
-  if (left.contains(slot_check_key(slot))) return;
-  for (rt::FoundEntry& found : rt::find_map_entries(bytes, slot_check_key(slot))) {
-    if (found.value.is_number()) {
-      left[slot_check_key(slot)] = std::move(found.value);
-      return;
-    }
-  }
+  if (!left.contains(slot_check_key(slot)) && lead) left[slot_check_key(slot)] = *lead;
 }
 
 }  // namespace

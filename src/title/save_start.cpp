@@ -1,6 +1,7 @@
 #include "title/save_start.h"
 
 #include "runtime/data/text_form.h"
+#include "title/character_record.h"
 #include "title/save_file.h"
 #include "title/save_salvage.h"
 #include "title/save_way.h"
@@ -8,17 +9,40 @@
 namespace mv {
 namespace {
 
-/// The slots of `kept` whose copies may be older than those in the damaged file: those that it
-/// neither holds as they are nor vouches for by its checksums.
-std::vector<int> behind(const rt::Map& top, std::vector<int> kept,
-                        const std::optional<rt::Map>& damaged) {
-  std::erase_if(kept, [&](int slot) {
+/// Whether the slot holds a character that can be played; one that cannot is told of on the title.
+bool readable(const rt::Map& top, int slot) {
+  const rt::Value& text = rt::lookup(top, slot_key(slot));
+  return text.is_text() && record_from_text(text.text());
+}
+
+/// Of the slots in `kept`, whose copies come from the backup, those that the damaged file shows
+/// to be older than its own, and those of which it shows nothing either way. Left out are those
+/// that it holds as they are, or vouches for by its checksums.
+std::pair<save_news::Behind, save_news::Behind> behind(const rt::Map& top,
+                                                       const std::vector<int>& kept,
+                                                       const std::optional<rt::Map>& damaged) {
+  save_news::Behind older{.certain = true}, perhaps{.certain = false};
+  for (const int slot : kept) {
+    if (!readable(top, slot)) continue;
     const rt::Value& text = rt::lookup(top, slot_key(slot));
-    return damaged && text.is_text() &&
-           (rt::lookup(*damaged, slot_key(slot)) == text ||
-            rt::lookup(*damaged, slot_check_key(slot)) == rt::Value(rt::checksum(text.text())));
-  });
-  return kept;
+    const rt::Value& theirs = damaged ? rt::lookup(*damaged, slot_key(slot)) : rt::Value();
+    const rt::Value& check = damaged ? rt::lookup(*damaged, slot_check_key(slot)) : rt::Value();
+    if (theirs == text || check == rt::Value(rt::checksum(text.text()))) continue;
+    (theirs.is_text() || check.is_number() ? older : perhaps).slots.push_back(slot);
+  }
+  return {older, perhaps};
+}
+
+/// The slots whose characters come from a copy that neither its own checksum nor a whole file
+/// vouches for.
+save_news::Unchecked unchecked(const rt::Map& top, const std::optional<rt::Map>& whole) {
+  save_news::Unchecked news;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    if (!readable(top, slot) || trust(&top, false, slot) == Trust::checked) continue;
+    if (whole && rt::lookup(*whole, slot_key(slot)) == top.at(slot_key(slot))) continue;
+    news.slots.push_back(slot);
+  }
+  return news;
 }
 
 }  // namespace
@@ -106,9 +130,14 @@ SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
       start.backup.push_back(Unreadable{SaveCopy::backup});
     }
   }
-  const std::vector<int> older =
+  const auto [older, perhaps] =
       behind(GAMESAVE, take_copies(GAMESAVE, backup_whole, file_left, false), file_left);
-  if (!older.empty()) start.characters.push_back(Behind{older});
+  for (const Behind& slots : {older, perhaps}) {
+    if (!slots.slots.empty()) start.characters.push_back(slots);
+  }
+  const Unchecked doubtful =
+      unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
+  if (!doubtful.slots.empty()) start.characters.push_back(doubtful);
   return start;
 }
 
