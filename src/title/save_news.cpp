@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "effects/messages.h"
@@ -19,6 +21,27 @@ std::string_view called(SaveCopy copy) {
   return copy == SaveCopy::save_file ? "save file" : "backup";
 }
 
+/// A path in lines that leave the quick slots clear even in the smallest window, broken after a
+/// folder's name where one ends soon enough, else between words of a name.
+std::vector<std::string> broken_at_folders(std::string_view path) {
+  constexpr std::size_t widest = 36;
+  std::vector<std::string> lines;
+  while (path.size() > widest) {
+    std::size_t end = widest;
+    for (const std::string_view breaks : {"/", "-_. "}) {
+      const std::size_t after = path.find_last_of(breaks, widest - 1);
+      if (after != std::string_view::npos && after > 0) {
+        end = after + 1;
+        break;
+      }
+    }
+    lines.emplace_back(path.substr(0, end));
+    path.remove_prefix(end);
+  }
+  lines.emplace_back(path);
+  return lines;
+}
+
 /// What the player can do about a save that failed for that reason, a line each.
 std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   const std::error_code& error = failure.error;
@@ -28,11 +51,17 @@ std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   }
   if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
       error == std::errc::operation_not_permitted) {
-    // In full, where the game plays in its working directory too, and on a line of its own.
+    // In full, where the game plays in its working directory too, on lines of their own: the
+    // folder of the file that was to be written, which a link may have taken elsewhere.
     std::error_code unknown;
-    const std::filesystem::path folder =
-        std::filesystem::absolute(rt::storage_path(save_file_name), unknown).parent_path();
-    return {"Let the game write in its folder:", folder.lexically_normal().string()};
+    const std::filesystem::path file =
+        failure.place.empty() ? rt::storage_path(save_file_name) : failure.place;
+    std::vector<std::string> lines = {"Let the game write in its folder:"};
+    std::ranges::move(
+        broken_at_folders(
+            std::filesystem::absolute(file, unknown).parent_path().lexically_normal().string()),
+        std::back_inserter(lines));
+    return lines;
   }
   return {"Look to the disk and the save folder."};
 }
