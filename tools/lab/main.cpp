@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "lab/commands.h"
+#include "runtime/errors.h"
 #include "runtime/host/host.h"
 
 namespace mv::lab {
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   rt::open_missing_standard_streams();
   try {
     return mv::lab::run(argc, argv);
+  } catch (const rt::FatalError&) {
+    return mv::lab::failed;  // said on standard error as it was reported
   } catch (const std::exception& error) {
     std::cerr << "morvane-lab: " << error.what() << '\n';
     return dynamic_cast<const mv::lab::UsageError*>(&error) != nullptr ? mv::lab::misused
