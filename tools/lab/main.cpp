@@ -106,7 +106,7 @@ int run(int argc, char** argv) {
 }  // namespace mv::lab
 
 int main(int argc, char** argv) {
-  rt::open_missing_standard_streams();
+  rt::start_program();
   try {
     return mv::lab::run(argc, argv);
   } catch (const rt::FatalError&) {
