@@ -21,12 +21,13 @@ bool readable(const rt::Map& top, int slot) {
 std::pair<save_news::Behind, save_news::Behind> behind(const rt::Map& top,
                                                        const std::vector<int>& kept,
                                                        const std::optional<rt::Map>& damaged) {
+  static const rt::Value nothing;
   save_news::Behind older{.certain = true}, perhaps{.certain = false};
   for (const int slot : kept) {
     if (!readable(top, slot)) continue;
     const rt::Value& text = rt::lookup(top, slot_key(slot));
-    const rt::Value& theirs = damaged ? rt::lookup(*damaged, slot_key(slot)) : rt::Value();
-    const rt::Value& check = damaged ? rt::lookup(*damaged, slot_check_key(slot)) : rt::Value();
+    const rt::Value& theirs = damaged ? rt::lookup(*damaged, slot_key(slot)) : nothing;
+    const rt::Value& check = damaged ? rt::lookup(*damaged, slot_check_key(slot)) : nothing;
     if (theirs == text || check == rt::Value(rt::checksum(text.text()))) continue;
     (theirs.is_text() || check.is_number() ? older : perhaps).slots.push_back(slot);
   }

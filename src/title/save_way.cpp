@@ -132,7 +132,7 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
 }
 
 Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup, SaveNews& news) {
-  Saved saved{.written = keep_both_aside(news, false), .name = "GAMESAVE_unreadable"};
+  Saved saved{.written = keep_both_aside(news, false), .name = unreadable_base};
   if (saved.written) {
     saved.name = backup_file_name;
     saved.written = rt::write_file(backup_file_name, backup, rt::map_file_kind);
