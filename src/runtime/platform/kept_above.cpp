@@ -107,8 +107,10 @@ class KeptAbove::Server {
 
   /// Whether a window that is not kept above stands above it.
   bool covered(Window root, Window window) {
-    XChangeProperty(display_, window, kept_, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&program_), 1);
+    if (marked_.insert(window).second) {
+      XChangeProperty(display_, window, kept_, XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&program_), 1);
+    }
     const std::vector<Window> stack = children(root);
     const auto at = std::ranges::find(stack, window);
     return std::any_of(at == stack.end() ? at : at + 1, stack.end(),
@@ -133,7 +135,7 @@ class KeptAbove::Server {
   unsigned long program_;
   Display* display_;
   Atom pid_ = None, kept_ = None, state_ = None, above_ = None, clients_ = None, manager_ = None;
-  std::set<Window> asked_;
+  std::set<Window> asked_, marked_;
 };
 
 KeptAbove::KeptAbove(pid_t program) : server_(std::make_unique<Server>(program)) {}
