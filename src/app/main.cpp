@@ -61,7 +61,7 @@ void add_flags(CLI::App& flags, Launch& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  rt::open_missing_standard_streams();
+  rt::start_program();
   try {
     Launch launch;
     CLI::App flags("Morvane, a top-down action roguelike.", "morvane");

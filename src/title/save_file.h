@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "runtime/data/value.h"
 #include "runtime/files.h"
+#include "title/save_news.h"
 
 namespace mv {
 
@@ -15,19 +16,12 @@ inline constexpr auto save_file_name = "GAMESAVE.dat";
 /// is read as one.
 inline constexpr auto backup_file_name = "GAMESAVE_backup.dat";
 inline constexpr int save_slots = 10;  ///< numbered from 1
+inline constexpr auto points_key = "SALDOR";
 
 struct SaveFile {
   /// The settings under their numbers, the points, and the text of each slot's character record,
   /// each with a checksum of its own.
   rt::Map GAMESAVE;
-  /// The bytes of a damaged file that still has the name. Nothing is written over it until they
-  /// have been kept under another.
-  std::optional<std::string> in_the_way;
-  /// The same for a damaged backup that stood in for the save file, or lay beside a whole one.
-  std::optional<std::string> backup_in_the_way;
-  /// A save that is there but may not be read is the player's to mend: nothing is written over it
-  /// while the game runs. The same where the save or its backup is a link to what is not a save.
-  bool refused = false;
 };
 inline SaveFile& save_file() { return run_state<SaveFile>(); }
 
@@ -36,16 +30,22 @@ inline SaveFile& save_file() { return run_state<SaveFile>(); }
 /// in for one that is gone; one that may not be read, save or backup, is left alone. The player is
 /// told each time.
 void Load_Game();
+/// What start-up found of each file, and where the characters come from, for the player to be told.
+struct SaveStart {
+  SaveNews save_file, backup, characters;
+};
 /// What start-up makes of the save file and of its backup, whose characters it takes only when the
 /// save file is damaged or gone: a damaged file keeps each character that can be read whole from it
-/// and is vouched for. Gives the slots whose characters come from the backup one save behind, those
-/// the damaged file does not vouch for. Touches no file.
-std::vector<int> read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
+/// and is vouched for. Touches no file, and tells nothing.
+SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup);
 void Load_Settings();
 
 std::string slot_key(int slot);
 /// The key of the checksum of a slot's text, which vouches for it when the file as a whole fails.
 std::string slot_check_key(int slot);
+/// The same checksum again, under a key that the file holds ahead of every character, so that a
+/// file cut short still tells which of its characters the backup holds as they were.
+std::string slot_lead_check_key(int slot);
 bool slot_taken(int slot);
 /// Nothing for a free slot, and for one that cannot be read; that one stays taken.
 std::optional<rt::Map> read_slot(int slot);

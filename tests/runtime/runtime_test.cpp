@@ -1,8 +1,14 @@
 #include "runtime/runtime.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "folders.h"
 #include "runtime/audio/sounds.h"
@@ -124,6 +130,40 @@ TEST(Runtime, AnotherProgramGetsItsArgumentsUntouchedByAnyShell) {
   EXPECT_EQ(output_of({"echo", "$(id); 'a' \"b\" *"}), "$(id); 'a' \"b\" *");
   EXPECT_EQ(output_of({"false"}), std::nullopt);
   EXPECT_EQ(output_of({"no-such-program"}), std::nullopt);
+}
+
+/// Whether the process has ended: gone, or left for its new parent to reap.
+bool has_ended(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string number, name, state;
+  return !(stat >> number >> name >> state) || state == "Z";
+}
+
+TEST(Runtime, AnotherProgramEndsWithItsOwnerHoweverTheOwnerEnds) {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+      platform::ChildProcess child({"sleep", "600"});
+      const pid_t id = child.id();
+      if (write(ends[1], &id, sizeof id) != sizeof id) _exit(1);
+      while (true) pause();
+    }
+    close(ends[1]);
+    pid_t program = 0;
+    ASSERT_EQ(read(ends[0], &program, sizeof program), sizeof program);
+    close(ends[0]);
+    ASSERT_GT(program, 0);
+    kill(owner, signal);
+    waitpid(owner, nullptr, 0);
+    for (int look = 0; look < 500 && !has_ended(program); ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(has_ended(program)) << strsignal(signal);
+    if (!has_ended(program)) kill(program, SIGKILL);
+  }
 }
 
 TEST(Runtime, BadConditionsAreToldInASentence) {

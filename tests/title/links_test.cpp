@@ -270,5 +270,46 @@ TEST_F(Links, AFolderThatMayNotBeWrittenInIsNamedInFull) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the pinned lines do not name the folder; 2: no user";
 }
 
+// As root the system lets every write through: an ordinary user is refused.
+TEST_F(Links, ASaveThatALinkLeadsToAFolderThatMayNotBeWrittenInNamesThatFolder) {
+  store_characters(1);
+  close_game();
+  const fs::path folder =
+      elsewhere() / "a-folder-whose-name-runs-on-and-on" / "far-past-the-width-of-one-line";
+  fs::create_directories(folder);
+  fs::rename(path(), folder / save_file_name);
+  fs::create_symlink(folder / save_file_name, path());
+  ASSERT_EQ(chown(path().parent_path().c_str(), 65534, 65534), 0);  // the backup goes there
+  for (fs::path above = folder; above != above.root_path(); above = above.parent_path()) {
+    fs::permissions(above, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  }
+  RunningGame& game = boot();
+  game.start_slot(1);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+    floor_changer().Transition_Player(Exit::stairs_down);
+    const auto& lines = message_log().pinned;
+    const auto at = std::ranges::find(lines, "Let the game write in its folder:",
+                                      [](const MessageLog::Line& line) { return line.text; });
+    if (at == lines.end()) _exit(3);
+    std::string named;
+    bool narrow = true;
+    for (auto line = at + 1; line + 1 < lines.end(); ++line) {
+      named += line->text;
+      narrow = narrow && line->text.size() <= 36;
+    }
+    _exit(named == folder.string() ? narrow ? 0 : 4 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: another folder is named; 2: no user; 3: no folder is named; 4: a line is too wide";
+}
+
 }  // namespace
 }  // namespace mv

@@ -326,8 +326,7 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       {"in the first character", misspelt(last, 1), 2, 2, nullptr},
       {"in the second character", misspelt(last, 2), 2, 1, second_behind},
       {"in the heading", "MAP1 0" + last.substr(6), 2, 2, nullptr},
-      {"cut short in the first", last.substr(0, last.size() / 2), 2, 1,
-       "2 characters come from the backup, one save behind: slots 1 and 2."},
+      {"cut short in the first", last.substr(0, last.size() / 2), 2, 1, second_behind},
   };
   for (const auto& damaged : cases) {
     for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
@@ -356,6 +355,94 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
   EXPECT_EQ(floor_of(2), 1);
   EXPECT_THAT(rt::find_files(path("GAMESAVE_unreadable*")),
               testing::ElementsAre("GAMESAVE_unreadable.dat"));
+}
+
+TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
+  store_characters(3);
+  go_down(1);
+  go_down(2);  // since the backup was written only the second has moved on, to floor 2
+  const std::string last = bytes(), backup = bytes(backup_file_name);
+  const std::size_t characters = last.find("3:GS1");
+  const auto from_backup = [] {
+    std::vector<std::string> lines;
+    for (const MessageLog::Line& line : message_log().message_list) {
+      if (line.text.find("from the backup") != std::string::npos) lines.push_back(line.text);
+    }
+    return lines;
+  };
+  constexpr int cuts = 40;
+  for (int cut = 0; cut < cuts; ++cut) {
+    const std::size_t size = last.size() * cut / cuts;
+    put(last.substr(0, size));
+    put(backup, backup_file_name);
+    boot();
+    EXPECT_EQ(floor_of(1), 2) << size;
+    EXPECT_EQ(floor_of(3), 1) << size;
+    if (size < characters) continue;  // the checksums ahead of the characters are cut too
+    const bool second_whole = floor_of(2) == 2;
+    EXPECT_THAT(from_backup(),
+                testing::ElementsAreArray(
+                    second_whole ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"One character comes from the backup, "
+                                                            "one save behind: slot 2."}))
+        << size;
+  }
+}
+
+TEST_F(Saves, ACharacterThatNothingVouchesForIsNamed) {
+  store_characters(3);
+  const std::string old_form = bytes();  // as an older game wrote it, with no check for each one
+  go_down(1);
+  go_down(2);
+  const std::string last = bytes();
+  const auto moved_on = [](std::string file, int slot) {  // one bit: floor 2 becomes floor 6
+    file.at(file.find("5:Floor", file.find(fmt::format("3:GS{}", slot))) + 7) ^= 4;
+    return file;
+  };
+  const struct {
+    const char* damage;
+    std::string file;
+    bool with_backup;
+    std::array<int, 3> floors;
+    const char* told;
+  } cases[] = {
+      {"a bit of the first's floor",
+       moved_on(last, 1),
+       false,
+       {6, 2, 1},
+       "The character in slot 1 may be damaged: nothing vouches for it."},
+      {"that, with a backup", moved_on(last, 1), true, {2, 2, 1}, nullptr},
+      {"a file without checks",
+       misspelt(old_form, 2),
+       false,
+       {1, 1, 1},
+       "The characters in slots 1 to 3 may be damaged: nothing vouches for them."},
+      {"a file cut short", last.substr(0, last.size() - 1), false, {2, 2, 1}, nullptr},
+  };
+  for (const auto& damaged : cases) {
+    put(damaged.file);
+    std::filesystem::remove(path(backup_file_name));
+    if (damaged.with_backup) put(last, backup_file_name);
+    boot();
+    EXPECT_EQ((std::array<int, 3>{static_cast<int>(floor_of(1)), static_cast<int>(floor_of(2)),
+                                  static_cast<int>(floor_of(3))}),
+              damaged.floors)
+        << damaged.damage;
+    EXPECT_EQ(told("nothing vouches"), damaged.told != nullptr) << damaged.damage;
+    EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+  }
+}
+
+TEST_F(Saves, TheBackupNamesNoCharacterThatCannotBeRead) {
+  store_characters(3);
+  rt::Map top = on_disk();
+  top["GS2"] = "torn";
+  ASSERT_TRUE(rt::save_map(top, path(backup_file_name)));
+  std::filesystem::remove(path());
+  boot();
+  EXPECT_TRUE(told("2 characters come from the backup and may be one save behind: slots 1 and 3."));
+  EXPECT_TRUE(told("The character in slot 2 could not be read."));
+  EXPECT_FALSE(told("vouches"));
 }
 
 TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
@@ -600,7 +687,8 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
 
     boot();
     EXPECT_TRUE(told("The save file is missing.") &&
-                told("2 characters come from the backup, one save behind: slots 1 and 2."))
+                told("2 characters come from the backup and may be one save behind: slots 1 "
+                     "and 2."))
         << gone.loss;
     go_down(2);
     boot();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "lab/commands.h"
+#include "runtime/errors.h"
 #include "runtime/host/host.h"
 
 namespace mv::lab {
@@ -105,9 +106,11 @@ int run(int argc, char** argv) {
 }  // namespace mv::lab
 
 int main(int argc, char** argv) {
-  rt::open_missing_standard_streams();
+  rt::start_program();
   try {
     return mv::lab::run(argc, argv);
+  } catch (const rt::FatalError&) {
+    return mv::lab::failed;  // said on standard error as it was reported
   } catch (const std::exception& error) {
     std::cerr << "morvane-lab: " << error.what() << '\n';
     return dynamic_cast<const mv::lab::UsageError*>(&error) != nullptr ? mv::lab::misused

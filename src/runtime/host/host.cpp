@@ -1,5 +1,6 @@
 #include "runtime/host/host.h"
 
+#include <csignal>
 #include <random>
 #include <utility>
 
@@ -118,7 +119,10 @@ std::vector<AsyncEvent> Host::take_posted() {
   return std::exchange(posted_, {});
 }
 
-void open_missing_standard_streams() { platform::open_missing_standard_streams(); }
+void start_program() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  platform::open_missing_standard_streams();
+}
 
 void fatal_error(std::string_view text) {
   report_failure(text);

@@ -123,11 +123,13 @@ class Host {
 /// The running game's host.
 Host& host();
 
+/// The first line of every program of the game. A write past the system's limit on a file's size
+/// then fails as any other, to be told, where the system would end the program in mid-write.
 /// Where the program was started without standard input, output or error, as some desktops start
 /// it, opens them on nothing. Else the first files it opens would take their numbers: its lock or
 /// its log would then be written to as standard error, and be handed on as that to the programs it
-/// starts. Call it before anything else.
-void open_missing_standard_streams();
+/// starts.
+void start_program();
 
 /// Writes a line for whoever works on the game: to standard error, or to the log that
 /// `log_debug_output` asks for.

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "runtime/files.h"
 #include "runtime/host/host.h"
 #include "runtime/platform/child_process.h"
+#include "runtime/platform/kept_above.h"
 
 namespace rt::platform {
 namespace {
@@ -43,9 +45,14 @@ Arguments file_chooser(std::string_view filter, std::string_view suggested) {
 }
 
 /// Keeps the game's window answering meanwhile, and gives up when the game is told to quit.
-Dialogs::Answer wait_for(Arguments arguments) {
+Dialogs::Answer wait_for(Arguments arguments, bool above_all = false) {
   ChildProcess dialog(std::move(arguments));
-  while (!dialog.has_ended() && !SDL_QuitRequested()) SDL_Delay(milliseconds_between_looks);
+  std::optional<KeptAbove> kept;
+  if (above_all && dialog.id() > 0) kept.emplace(dialog.id());
+  while (!dialog.has_ended() && !SDL_QuitRequested()) {
+    if (kept) kept->look();
+    SDL_Delay(milliseconds_between_looks);
+  }
   return dialog.output();
 }
 
@@ -55,15 +62,21 @@ class DesktopDialogs : public Dialogs {
 
   void show_message(std::string_view text) override {
     const std::string lines = with_line_breaks(text);
-    // Over the game's window where there is one, and alone before it opens. SDL's own box draws
-    // with the display's core fonts, which a display may lack; it then tries nothing else.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), lines.c_str(),
-                                 SDL_GL_GetCurrentWindow()) == 0) {
+    const Arguments box = zenity({"--info", "--no-markup", option("--text", lines)});
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    // Alone before the game's window opens, as where another copy of the game is running: above
+    // every window, that copy's too, and in a process that ends with this one however it ends.
+    if (window == nullptr && find_program(box.front())) {
+      if (!wait_for(box, true)) report_failure(lines);  // closed unread, or it could not open
       return;
     }
-    if (!wait_for(zenity({"--info", "--no-markup", option("--text", lines)}))) {
-      report_failure(lines);  // the player must still be told
+    // Over the game's window. SDL's own box draws with the display's core fonts, which a display
+    // may lack; it then tries nothing else.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), lines.c_str(),
+                                 window) == 0) {
+      return;
     }
+    if (!wait_for(box)) report_failure(lines);  // the player must still be told
   }
 
   std::optional<std::filesystem::path> choose_file_to_open(std::string_view filter) override {

@@ -1,0 +1,26 @@
+#pragma once
+
+// Reading a save file that fails its check: what is left of it, slot by slot, and how far each
+// file's copy of a character can be trusted.
+
+#include <optional>
+
+#include "runtime/data/value.h"
+#include "runtime/files.h"
+
+namespace mv {
+
+/// How far a file's copy of a slot can be trusted. Where the file as a whole passes its check,
+/// each copy does; else a copy needs a checksum of its own.
+enum class Trust { none, unchecked, checked };
+Trust trust(const rt::Map* top, bool whole, int slot);
+
+/// What is left of the settings, the points and the characters in a file that failed its check:
+/// what reads in place, and each character that reads whole anywhere in it. Where a character's
+/// text is lost, the checksum it had is kept, to tell whether another file holds the same. Nothing
+/// when nothing can be read at all.
+std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged);
+
+bool holds_characters(const rt::Map& top);
+
+}  // namespace mv

@@ -1,0 +1,145 @@
+#include "title/save_start.h"
+
+#include "runtime/data/text_form.h"
+#include "title/character_record.h"
+#include "title/save_file.h"
+#include "title/save_salvage.h"
+#include "title/save_way.h"
+
+namespace mv {
+namespace {
+
+/// Whether the slot holds a character that can be played; one that cannot is told of on the title.
+bool readable(const rt::Map& top, int slot) {
+  const rt::Value& text = rt::lookup(top, slot_key(slot));
+  return text.is_text() && record_from_text(text.text());
+}
+
+/// Of the slots in `kept`, whose copies come from the backup, those that the damaged file shows
+/// to be older than its own, and those of which it shows nothing either way. Left out are those
+/// that it holds as they are, or vouches for by its checksums.
+std::pair<save_news::Behind, save_news::Behind> behind(const rt::Map& top,
+                                                       const std::vector<int>& kept,
+                                                       const std::optional<rt::Map>& damaged) {
+  static const rt::Value nothing;
+  save_news::Behind older{.certain = true}, perhaps{.certain = false};
+  for (const int slot : kept) {
+    if (!readable(top, slot)) continue;
+    const rt::Value& text = rt::lookup(top, slot_key(slot));
+    const rt::Value& theirs = damaged ? rt::lookup(*damaged, slot_key(slot)) : nothing;
+    const rt::Value& check = damaged ? rt::lookup(*damaged, slot_check_key(slot)) : nothing;
+    if (theirs == text || check == rt::Value(rt::checksum(text.text()))) continue;
+    (theirs.is_text() || check.is_number() ? older : perhaps).slots.push_back(slot);
+  }
+  return {older, perhaps};
+}
+
+/// The slots whose characters come from a copy that neither its own checksum nor a whole file
+/// vouches for.
+save_news::Unchecked unchecked(const rt::Map& top, const std::optional<rt::Map>& whole) {
+  save_news::Unchecked news;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    if (!readable(top, slot) || trust(&top, false, slot) == Trust::checked) continue;
+    if (whole && rt::lookup(*whole, slot_key(slot)) == top.at(slot_key(slot))) continue;
+    news.slots.push_back(slot);
+  }
+  return news;
+}
+
+}  // namespace
+
+std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                             bool other_whole) {
+  std::vector<int> kept;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    const Trust own = trust(&top, top_whole, slot);
+    const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
+    if (theirs == Trust::none || theirs < own) {
+      if (own != Trust::none) kept.push_back(slot);
+      continue;
+    }
+    for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
+      if (const auto found = other->find(key); found != other->end()) {
+        top[key] = found->second;
+      } else {
+        top.erase(key);
+      }
+    }
+  }
+  return kept;
+}
+
+SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
+  using Status = rt::StoredMap::Status;
+  using namespace save_news;
+  save_file() = {.GAMESAVE = file.map};
+  save_way() = {};
+  rt::Map& GAMESAVE = save_file().GAMESAVE;
+  SaveWay& way = save_way();
+  SaveStart start;
+  // A file that may not be read is the player's to mend: nothing is saved over it for the run. No
+  // reason: it is a link to what is not a save, which the player has been told of.
+  const auto refuse = [&way](const rt::StoredMap& refused, SaveCopy copy, SaveNews& news) {
+    way.refused = true;
+    if (!refused.reason.empty()) news.push_back(Refused{copy, refused.reason, true});
+  };
+  if (file.status == Status::refused) refuse(file, SaveCopy::save_file, start.save_file);
+  const bool damaged = file.status == Status::unreadable;
+  // Deleted by a slip, or behind a link to a folder that is not there: the backup is all that is
+  // left, and the first save would write over it.
+  const bool gone = file.status == Status::missing && backup.status != Status::missing;
+  if (damaged) {
+    start.save_file.push_back(Unreadable{SaveCopy::save_file});
+    way.in_the_way = file.bytes;
+  } else if (gone && (backup.status != Status::loaded || holds_characters(backup.map))) {
+    start.save_file.push_back(Missing{});
+  }
+  if (backup.status == Status::refused) {  // it may hold the only good copy
+    refuse(backup, SaveCopy::backup, start.backup);
+  }
+  const bool backup_damaged = backup.status == Status::unreadable && !backup.bytes.empty();
+  if (!damaged && !gone) {
+    if (file.status == Status::loaded && backup_damaged) {  // kept before it is written over
+      way.backup_in_the_way = backup.bytes;
+      start.backup.push_back(Unreadable{SaveCopy::backup});
+    }
+    return start;
+  }
+
+  // A whole backup vouches for the settings and the points; without one, what is left of either
+  // file is nearer to them than the defaults.
+  const bool backup_whole = backup.status == Status::loaded;
+  const std::optional<rt::Map> file_left = damaged ? what_is_left(file) : std::nullopt;
+  const std::optional<rt::Map> backup_left =
+      backup.status == Status::unreadable ? what_is_left(backup) : std::nullopt;
+  if (backup_whole) {
+    GAMESAVE = backup.map;
+  } else {
+    for (const std::optional<rt::Map>* left : {&backup_left, &file_left}) {  // the newer last
+      if (!*left) continue;
+      for (const auto& [key, value] : **left) GAMESAVE[key] = value;
+    }
+    for (int slot = 1; slot <= save_slots; ++slot) {
+      GAMESAVE.erase(slot_key(slot));
+      GAMESAVE.erase(slot_check_key(slot));
+    }
+  }
+  if (backup.status == Status::unreadable) {
+    take_copies(GAMESAVE, false, backup_left, false);
+    if (backup_damaged) {  // else it is moved
+      way.backup_in_the_way = backup.bytes;
+      start.backup.push_back(Unreadable{SaveCopy::backup});
+    }
+  }
+  const auto [older, perhaps] =
+      behind(GAMESAVE, take_copies(GAMESAVE, backup_whole, file_left, false), file_left);
+  for (const Behind& slots : {older, perhaps}) {
+    if (!slots.slots.empty()) start.characters.push_back(slots);
+  }
+  const Unchecked doubtful =
+      unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
+  if (!doubtful.slots.empty()) start.characters.push_back(doubtful);
+  return start;
+}
+
+}  // namespace mv

@@ -1,0 +1,46 @@
+#pragma once
+
+// Whether the way is clear for a save: what lies where the game writes, what it does with it, and
+// what the backup is to hold.
+
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+#include "runtime/data/value.h"
+#include "runtime/files.h"
+#include "title/save_news.h"
+
+namespace mv {
+
+/// What stands in the way of the next save.
+struct SaveWay {
+  /// The bytes of a damaged file that still has the name. Nothing is written over it until they
+  /// have been kept under another.
+  std::optional<std::string> in_the_way;
+  /// The same for a damaged backup that stood in for the save file, or lay beside a whole one.
+  std::optional<std::string> backup_in_the_way;
+  /// A save that is there but may not be read is the player's to mend: nothing is written over it
+  /// while the game runs. The same where the save or its backup is a link to what is not a save.
+  bool refused = false;
+};
+inline SaveWay& save_way() { return run_state<SaveWay>(); }
+
+/// A link to what is not a save leads to the player's own: it is left unread, and refused.
+rt::StoredMap read_if_ours(const char* name, SaveNews& news);
+
+/// Keeps the damaged file under a free name, before anything is written over it. Gives how that
+/// went: written where it is out of the way, or nothing was.
+rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play);
+
+/// Takes into `GAMESAVE` the characters that another copy of the game may have stored since the
+/// file was read, and gives what the backup is to hold: the file as it is, or failing that the
+/// save as the game last knew it. Nothing, while the file may not be read.
+std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news);
+
+/// The backup first, so that no character is ever more than one save behind what is on disk. Gives
+/// what came of it, and the name of the file that failed.
+save_news::Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup,
+                                 SaveNews& news);
+
+}  // namespace mv
