@@ -189,7 +189,11 @@ bool leads_to_a_save(const char* name) {
 
 /// What the game makes of a file that such a link leads to: one that it may not read.
 rt::StoredMap read_if_ours(const char* name) {
-  if (!leads_to_a_save(name)) return {.status = rt::StoredMap::Status::refused};
+  if (!leads_to_a_save(name)) {
+    // A link to nothing holds no characters: the backup stands in, though nothing is written.
+    if (rt::read_file_or_reason(name, 0).status == rt::FileRead::Status::missing) return {};
+    return {.status = rt::StoredMap::Status::refused};
+  }
   return rt::load_map(name);
 }
 

@@ -131,7 +131,7 @@ TEST_F(Links, ADamagedSaveBehindALinkIsKeptWithItsModeAndThenWrittenThrough) {
   const std::string stored = rt::read_file(path()).value();
   close_game();
   fs::create_directories(elsewhere());
-  const fs::path real = elsewhere() / "mine.dat";
+  const fs::path real = elsewhere() / save_file_name;
   make_text(real, stored.substr(0, stored.size() / 2));
   ASSERT_EQ(chmod(real.c_str(), 0600), 0);
   fs::remove(path());
@@ -170,8 +170,8 @@ TEST_F(Links, WhatAWriteKilledBehindALinkLeftIsRemovedAtTheNextStart) {
   store_characters(1);
   close_game();
   fs::create_directories(elsewhere());
-  fs::rename(path(), elsewhere() / "mine.dat");
-  fs::create_symlink(elsewhere() / "mine.dat", path());
+  fs::rename(path(), elsewhere() / save_file_name);
+  fs::create_symlink(elsewhere() / save_file_name, path());
   boot().start_slot(1);
 
   rt::Random random;
@@ -183,7 +183,7 @@ TEST_F(Links, WhatAWriteKilledBehindALinkLeftIsRemovedAtTheNextStart) {
     usleep(random.whole(20'000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    left = !rt::find_files(elsewhere() / "mine.dat.*.tmp").empty();
+    left = !rt::find_files(elsewhere() / "GAMESAVE.dat.*.tmp").empty();
   }
   ASSERT_TRUE(left) << "no kill came in mid-save";
   close_game();
