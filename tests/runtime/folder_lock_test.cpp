@@ -135,7 +135,8 @@ TEST(FolderLock, KeepsOutAndIsKeptOutByOlderCopiesThatLockOnlyTheFile) {
 
 // The lock file stands in for a folder that may not be read, and so cannot be locked itself.
 TEST(FolderLock, IsHeldByItsFileInAFolderThatMayNotBeRead) {
-  const test::TemporaryFolder folder;
+  const test::TemporaryFolder folder(test::Reach::others);
+  if (folder.shut_to_others()) GTEST_SKIP() << *folder.shut_to_others();
   const fs::path shut = folder.path() / "shut";
   fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
   fs::create_directory(shut);

@@ -261,6 +261,7 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
 
 // As root the system lets every write through: an ordinary user is refused.
 TEST_F(Links, AFolderThatMayNotBeWrittenInIsNamedInFull) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   RunningGame& game = boot();
   game.start("Warrior");
   game.run_until([] { return flow().meta_pic_saved; });

@@ -498,6 +498,7 @@ TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
 }
 
 TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   store_characters(2);
   std::filesystem::remove(path(backup_file_name));
   const std::string stored = bytes();
@@ -616,6 +617,7 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
 }
 
 TEST_F(Saves, ABackupThatMayNotBeReadIsNotWrittenOver) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   store_characters(2);
   go_down(1);
   const std::string stored = bytes(), backup = bytes(backup_file_name);
