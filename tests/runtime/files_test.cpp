@@ -254,7 +254,7 @@ TEST_F(FilesTest, ALinkIsWrittenThroughOnlyIntoAFolderThatTheGameHolds) {
   ASSERT_EQ(held, 1);
 
   const FileWrite refused = write_file("GAMESAVE.dat", "MAP1 new", map_file_kind);
-  EXPECT_EQ(refused.in_the_way, "a link into a folder where another copy of the game is running");
+  EXPECT_EQ(refused.in_the_way, "a link into a folder that another copy holds");
   EXPECT_EQ(refused.place, folder.path() / "held" / "GAMESAVE.dat");
   EXPECT_EQ(read_file("held/GAMESAVE.dat"), map);
   kill(other, SIGKILL);

@@ -347,8 +347,7 @@ TEST_F(Links, TwoCopiesThatWouldWriteOneSaveNeverBothDo) {
   ASSERT_GT(theirs, 0);
   const Snapshot before = snapshot(other / save_file_name);
   RunningGame& game = boot();
-  EXPECT_TRUE(
-      told("GAMESAVE.dat is a link into a folder where another copy of the game is running."));
+  EXPECT_TRUE(told("GAMESAVE.dat is a link into a folder that another copy holds."));
   game.start("Bard");
   play_a_floor(game);
   EXPECT_TRUE(told("Not saved"));

@@ -464,7 +464,7 @@ std::optional<std::string> LinkedFolders::hold(int folder, const fs::path& path)
   if (std::ranges::any_of(held_, is_it)) return std::nullopt;
 
   const LockAttempt lock = lock_folder(path, lock_file_name_);
-  if (lock.held_elsewhere) return "a link into a folder where another copy of the game is running";
+  if (lock.held_elsewhere) return "a link into a folder that another copy holds";
   // What was locked must be the folder that was looked at, not one that took its name meanwhile.
   struct stat locked {
   }, lock_file{};
