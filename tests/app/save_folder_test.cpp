@@ -56,6 +56,22 @@ TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
   EXPECT_EQ(contents(), before);
 }
 
+// A save folder that is a link to a folder is followed, and locked where it really is.
+TEST_F(SaveFolder, AFolderReachedThroughALinkIsPlayedInWhereItIs) {
+  const std::filesystem::path real = folder.path() / "real", linked = folder.path() / "linked";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink("real", linked);
+  rt::RuntimeOptions options = in_folder();
+  options.storage = linked;
+  {
+    RunningGame game(options);
+    game.choose("Archer");
+    EXPECT_EQ(rt::FolderLock(real, "GAMESAVE.lock").state(), rt::FolderLock::State::held_elsewhere);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
+  EXPECT_EQ(rt::load_map(real / save_file_name).status, rt::StoredMap::Status::loaded);
+}
+
 TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
   const char* ours[] = {"GAMESAVE.dat.morvane-4242-1.tmp",
                         "GAMESAVE_backup.dat.morvane-7-2.tmp",
