@@ -16,6 +16,7 @@
 #include "items/inventory.h"
 #include "items/treasure.h"
 #include "render/shaders.h"
+#include "render/slot_picture.h"
 #include "runtime/files.h"
 #include "runtime/host/host.h"
 #include "runtime/image.h"
@@ -30,21 +31,6 @@ namespace mv {
 namespace {
 
 constexpr auto save_folder_lock = "GAMESAVE.lock";
-
-/// The files that our writers leave temporary files of when they are cut short: the save, its
-/// backup and the copies set aside, each slot's picture and world, with the kind each is written
-/// as. Nothing else named like them.
-constexpr struct {
-  const char* files;
-  rt::FileKind kind;
-} written_here[] = {
-    {save_file_name, rt::map_file_kind},
-    {backup_file_name, rt::map_file_kind},
-    {"GAMESAVE_unreadable.dat", rt::map_file_kind},
-    {"GAMESAVE_unreadable[0-9]*.dat", rt::map_file_kind},
-    {"sav_[0-9]*.png", rt::png_file_kind},
-    {"World [0-9]*.dat", {}},
-};
 
 /// Where a copy of the game started with these options saves.
 std::string save_folder_name(const rt::RuntimeOptions& options) {
@@ -67,8 +53,8 @@ void Dungeon_Room_Init() {
 }  // namespace
 
 SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
-    : lock_(options.storage, save_folder_lock) {
-  switch (lock_.state()) {
+    : claim_(options.storage, save_folder_lock) {
+  switch (claim_.own().state()) {
     case rt::FolderLock::State::held: return;
     case rt::FolderLock::State::held_elsewhere:
       rt::fatal_error_at_start(
@@ -78,14 +64,28 @@ SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
     case rt::FolderLock::State::failed:
       // Then no copy can lock it, nor most likely write to it: the saves are at stake.
       rt::report_failure(fmt::format("The save folder {} cannot be locked: {}.",
-                                     save_folder_name(options), lock_.failure()));
+                                     save_folder_name(options), claim_.own().failure()));
       return;
   }
 }
 
 void SaveFolderClaim::delete_unfinished_writes() const {
   // Nobody else writes here, so every temporary file of ours is left from a copy that died.
-  if (lock_.state() != rt::FolderLock::State::held) return;
+  if (claim_.own().state() != rt::FolderLock::State::held) return;
+  // The files that our writers leave temporary files of when they are cut short: the save, its
+  // backup and the copies set aside, each slot's picture and world, with the kind each is written
+  // as. `#` stands for a number.
+  const struct {
+    const char* files;
+    rt::FileKind kind;
+  } written_here[] = {
+      {save_file_name, rt::map_file_kind},
+      {backup_file_name, rt::map_file_kind},
+      {"GAMESAVE_unreadable.dat", {}},
+      {"GAMESAVE_unreadable#.dat", {}},
+      {"sav_#.png", rt::png_file_kind(slot_picture_side, slot_picture_side)},
+      {"World #.dat", {}},
+  };
   for (const auto& [files, kind] : written_here) rt::delete_unfinished_writes(files, kind);
 }
 

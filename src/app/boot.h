@@ -12,7 +12,8 @@ struct RuntimeOptions;
 namespace mv {
 
 /// Each copy of the game writes the whole save file, and so would undo what another copy stored
-/// meanwhile: one copy at a time owns the folder, for as long as this lives. Claim it before the
+/// meanwhile: one copy at a time owns the folder, and each folder that its files link into, for as
+/// long as this lives. Claim it before the
 /// runtime, so that a copy that may not play opens no window over the one that does.
 class SaveFolderClaim {
  public:
@@ -24,7 +25,7 @@ class SaveFolderClaim {
   void delete_unfinished_writes() const;
 
  private:
-  rt::FolderLock lock_;
+  rt::FolderClaim claim_;
 };
 
 /// The first room: it runs `Define_Globals` and passes on to the next.

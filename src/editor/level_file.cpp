@@ -83,8 +83,10 @@ GridArray decode_level(std::span<const std::uint8_t> buffer) {
 }
 
 void write_level_file(std::span<const std::uint8_t> buffer, const std::filesystem::path& file) {
-  if (!rt::write_file(file, buffer)) {
-    throw LevelFileError(fmt::format("The level could not be saved to {}.", file.string()));
+  // Never through a link: what one names is the player's own.
+  if (const rt::FileWrite written = rt::write_file(file, buffer); !written) {
+    throw LevelFileError(
+        fmt::format("The level could not be saved to {}: {}.", file.string(), written.reason()));
   }
 }
 

@@ -49,8 +49,10 @@ void item_map_dump(const std::filesystem::path& path, const ItemMap& items) {
       text += fmt::format("{}:{}\n", value_text(field), value_text(value));
     }
   }
-  if (!rt::write_file(path, text)) {
-    MV_Error(fmt::format("{} could not be written.", path.string()), Severity::minor);
+  // Never through a link: what one names is the player's own.
+  if (const rt::FileWrite written = rt::write_file(path, text); !written) {
+    MV_Error(fmt::format("{} could not be written: {}.", path.string(), written.reason()),
+             Severity::minor);
   }
 }
 

@@ -1,12 +1,9 @@
 #include "runtime/files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <system_error>
 
+#include "runtime/folder_lock.h"
 #include "runtime/host/host.h"
 #include "runtime/platform/file_writes.h"
 #include "runtime/platform/system.h"
@@ -17,8 +14,6 @@ namespace rt {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string last_error() { return std::generic_category().message(errno); }
 
 /// The names, without their folder and sorted, of what fits the pattern and the test.
 template <typename Fits>
@@ -37,16 +32,25 @@ std::vector<std::string> names_in(const fs::path& pattern, Fits fits) {
   return names;
 }
 
-/// Deletes what writes to `written` in `folder` left, and adds their paths.
-void delete_left_beside(const fs::path& folder, const fs::path& written,
-                        std::vector<std::string>& deleted) {
-  for (const std::string& name : find_files(folder / (written.string() + ".*"))) {
-    const fs::path path = folder / name;
-    if (platform::is_temporary_name(written, name) &&
-        platform::delete_abandoned(storage_path(path))) {
-      deleted.push_back(path.string());
-    }
+platform::LinkedFolders* linked_folders() {
+  FolderClaim* claim = FolderClaim::current();
+  return claim != nullptr ? &claim->linked() : nullptr;
+}
+
+/// Whether a name is one of the names of the form, where `#` stands for a number as the game
+/// writes one: "0", or digits that begin with any other.
+bool is_one_of(std::string_view name, std::string_view names) {
+  const std::size_t number = names.find('#');
+  if (number == std::string_view::npos) return name == names;
+  const std::string_view before = names.substr(0, number), after = names.substr(number + 1);
+  if (!name.starts_with(before) || !name.ends_with(after) ||
+      name.size() <= before.size() + after.size()) {
+    return false;
   }
+  const std::string_view digits =
+      name.substr(before.size(), name.size() - before.size() - after.size());
+  return (digits.size() == 1 || digits.front() != '0') &&
+         std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
 }  // namespace
@@ -62,40 +66,13 @@ bool file_exists(const fs::path& name) {
 }
 
 std::optional<std::string> read_file(const fs::path& name, std::size_t limit) {
-  const fs::path path = storage_path(name);
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > limit) return std::nullopt;
-  std::string contents(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  return contents;
+  FileRead read = read_file_or_reason(name, limit);
+  if (read.status != FileRead::Status::read) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 FileRead read_file_or_reason(const fs::path& name, std::size_t limit) {
-  const fs::path path = storage_path(name);
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return {.status = FileRead::Status::missing};
-  if (error) return {.status = FileRead::Status::refused, .reason = error.message()};
-  if (status.type() != fs::file_type::regular) return {.status = FileRead::Status::unfit};
-
-  errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) return {.status = FileRead::Status::refused, .reason = last_error()};
-  FileRead read{.status = FileRead::Status::read};
-  constexpr std::size_t chunk = std::size_t{1} << 16;
-  for (std::size_t got = chunk; got == chunk;) {
-    const std::size_t before = read.bytes.size();
-    if (before > limit) return {.status = FileRead::Status::unfit};
-    read.bytes.resize(before + chunk);
-    got = std::fread(read.bytes.data() + before, 1, chunk, file.get());
-    read.bytes.resize(before + got);
-  }
-  if (std::ferror(file.get())) return {.status = FileRead::Status::refused, .reason = last_error()};
-  if (read.bytes.size() > limit) return {.status = FileRead::Status::unfit};
-  return read;
+  return platform::read_file(storage_path(name), limit);
 }
 
 std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::size_t limit) {
@@ -105,7 +82,7 @@ std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::s
 }
 
 FileWrite write_file(const fs::path& name, std::string_view contents, const FileKind& kind) {
-  return platform::replace_file(storage_path(name), contents, kind);
+  return platform::replace_file(storage_path(name), contents, kind, linked_folders());
 }
 
 FileWrite write_file(const fs::path& name, std::span<const std::uint8_t> contents,
@@ -116,7 +93,7 @@ FileWrite write_file(const fs::path& name, std::span<const std::uint8_t> content
 }
 
 FileWrite check_write(const fs::path& name, const FileKind& kind) {
-  return platform::check_replacement(storage_path(name), kind);
+  return platform::check_replacement(storage_path(name), kind, linked_folders());
 }
 
 FileWrite write_new_file(const fs::path& name, std::string_view contents, const fs::path& like) {
@@ -141,21 +118,29 @@ std::vector<std::string> find_files(const fs::path& pattern) {
   });
 }
 
-std::vector<std::string> delete_unfinished_writes(const fs::path& pattern, const FileKind& kind) {
+std::vector<std::string> delete_unfinished_writes(std::string_view names, const FileKind& kind) {
+  const fs::path in = fs::path(names).parent_path();
+  const std::string form = fs::path(names).filename();
   std::vector<std::string> deleted;
-  delete_left_beside(pattern.parent_path(), pattern.filename(), deleted);
+  const auto add = [&deleted](const fs::path& folder, const std::vector<std::string>& found) {
+    for (const std::string& name : found) deleted.push_back(folder / name);
+  };
+  add(in, platform::delete_abandoned(storage_path(in), [&form](std::string_view written) {
+        return is_one_of(written, form);
+      }));
+  if (!kind.follows_links()) return deleted;
   const auto is_link = [](const fs::directory_entry& entry, std::error_code& error) {
     return entry.is_symlink(error);
   };
-  for (const std::string& name : names_in(pattern, is_link)) {
-    const fs::path link = pattern.parent_path() / name;
-    if (!check_write(link, kind)) continue;
-    const std::optional<fs::path> end = platform::link_end(storage_path(link));
-    if (!end) continue;
-    std::error_code unknown;
-    const fs::path target = fs::absolute(*end, unknown);
-    delete_left_beside(target.parent_path(), platform::exact_pattern(target.filename().native()),
-                       deleted);
+  for (const std::string& name : names_in(in / "*", is_link)) {
+    if (!is_one_of(name, form)) continue;
+    // Where the write would go through it, the game holds that folder: nobody else writes there.
+    const FileWrite check = check_write(in / name, kind);
+    if (!check) continue;
+    const std::string written = check.place.filename();
+    add(check.place.parent_path(),
+        platform::delete_abandoned(check.place.parent_path(),
+                                   [&written](std::string_view of) { return of == written; }));
   }
   return deleted;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,11 +47,17 @@ struct FileRead {
 };
 FileRead read_file_or_reason(const std::filesystem::path& name, std::size_t limit = largest_file);
 
-/// What a file of one kind opens with. A write goes through a symbolic link only to a regular file
-/// that already opens so, or to nothing yet: what else a link names may be the player's own.
+/// How the game knows a file of its own from the bytes it opens with. A write goes through a
+/// symbolic link only to the game's own file: one of the link's own name, already there, that opens
+/// as its kind says, in a folder that the game holds locked as it holds its own (see
+/// `FolderClaim`). Whatever else a link names may be the player's own. A kind that says nothing
+/// follows no link.
 struct FileKind {
-  std::string_view opening;  ///< none: any regular file
-  bool or_empty = false;     ///< an empty file passes too
+  std::size_t opening_size = 0;  ///< how many bytes tell; none: no link is ever followed
+  /// Whether a file that opens with these bytes, as many of them as it holds, is one of the kind.
+  std::function<bool(std::string_view opening)> opens_as;
+
+  bool follows_links() const { return opening_size > 0 && opens_as; }
 };
 
 /// What came of writing a file, or what would.
@@ -74,8 +81,10 @@ struct FileWrite {
 };
 
 /// All or nothing: after a failure or a power cut, the file is as it was before. A symbolic link is
-/// written through, so that it stays a link to the file it names; the file keeps its mode. Nothing
-/// but a regular file, or nothing at all, is ever written over, and nothing is waited for.
+/// written through to the game's own file, so that it stays a link to it; the file keeps its mode,
+/// and its owner and group where the system lets it. Nothing but a regular file, or nothing at
+/// all, is ever written over, no file that came into its place meanwhile is lost, and nothing is
+/// waited for. The default kind follows no link.
 [[nodiscard]] FileWrite write_file(const std::filesystem::path& name, std::string_view contents,
                                    const FileKind& kind = {});
 [[nodiscard]] FileWrite write_file(const std::filesystem::path& name,
@@ -96,11 +105,12 @@ bool delete_file(const std::filesystem::path& name);
 /// last part of the pattern may hold `*` and `?`.
 std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
-/// Deletes the temporary files that writes to files fitting `pattern` left when they were cut
-/// short, beside them and beside what those that are symbolic links name, and gives their paths.
-/// Only beside where a write of that kind goes through a link: what lies beside anything else it
-/// names is the player's own. A temporary file that a living writer holds is left to it.
-std::vector<std::string> delete_unfinished_writes(const std::filesystem::path& pattern,
+/// Deletes the temporary files that writes to the files of that name left when they were cut
+/// short, and gives their paths: beside them, and beside the file that each of them that is a
+/// symbolic link leads to, where a write of that kind goes through it. In `names`, `#` stands for a
+/// number as the game writes one: "sav_#.png". A temporary file that a living writer holds is left
+/// to it, and nothing else is touched, whatever its name.
+std::vector<std::string> delete_unfinished_writes(std::string_view names,
                                                   const FileKind& kind = {});
 
 /// What came of reading a map file.
@@ -118,8 +128,10 @@ struct StoredMap {
   std::string reason;  ///< why it was refused, in the system's words
 };
 
-/// How a map file opens, even one that is damaged further in.
-inline constexpr FileKind map_file_kind{.opening = "MAP1 ", .or_empty = true};
+/// Whether bytes open as a map file does, heading and all, even one that is damaged further in.
+bool opens_as_map_file(std::string_view opening);
+/// A map file, as the saves are: its heading line, then the start of a map's text.
+inline const FileKind map_file_kind{.opening_size = 32, .opens_as = opens_as_map_file};
 
 /// One whole map in one file, with a checksum against damage.
 [[nodiscard]] FileWrite save_map(const Map& map, const std::filesystem::path& name);

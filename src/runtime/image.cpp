@@ -47,13 +47,32 @@ std::optional<Image> decode_png(std::string_view bytes, int largest_side) {
   return image;
 }
 
+namespace {
+
+/// The signature, then the header chunk: its length, its type, 13 bytes and their checksum.
+constexpr std::size_t png_opening_size = 8 + 4 + 4 + 13 + 4;
+
+FileKind opening_with(std::string opening) {
+  return {.opening_size = opening.size(),
+          .opens_as = [opening = std::move(opening)](std::string_view found) {
+            return found == opening;
+          }};
+}
+
+}  // namespace
+
+FileKind png_file_kind(int width, int height) {
+  const std::optional<std::string> bytes = encode_png(Image(width, height));
+  return bytes ? opening_with(bytes->substr(0, png_opening_size)) : FileKind{};
+}
+
 FileWrite save_png(const Image& image, const std::filesystem::path& name) {
   const std::optional<std::string> bytes = encode_png(image);
   if (!bytes) {
     return {.status = FileWrite::Status::failed,
             .error = std::make_error_code(std::errc::invalid_argument)};
   }
-  return write_file(name, *bytes, png_file_kind);
+  return write_file(name, *bytes, opening_with(bytes->substr(0, png_opening_size)));
 }
 
 std::optional<Image> load_png(const std::filesystem::path& name, int largest_side) {

@@ -61,11 +61,11 @@ std::optional<std::string> encode_png(const Image& image);
 /// Safe on any bytes: none when they are damaged or a side is longer than `largest_side`.
 std::optional<Image> decode_png(std::string_view bytes, int largest_side = largest_png_side);
 
-/// How every PNG file opens.
-inline constexpr FileKind png_file_kind{.opening = "\x89PNG\r\n\x1a\n"};
+/// A PNG file of a picture of that size, as `encode_png` writes one: its signature and its header.
+FileKind png_file_kind(int width, int height);
 
 /// These two name files as `runtime/files.h` does, and the write is as safe: through a link, only
-/// over a PNG.
+/// over a PNG of the same size and form.
 [[nodiscard]] FileWrite save_png(const Image& image, const std::filesystem::path& name);
 std::optional<Image> load_png(const std::filesystem::path& name,
                               int largest_side = largest_png_side);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "runtime/data/text_form.h"
 #include "runtime/files.h"
 
@@ -29,6 +31,27 @@ std::optional<Map> decode_map_file(std::string_view bytes) {
   if (line_end == std::string_view::npos) return std::nullopt;
   const std::string_view text = bytes.substr(line_end + 1);
   return bytes.starts_with(heading_for(text)) ? map_from_text(text) : std::nullopt;
+}
+
+bool opens_as_map_file(std::string_view opening) {
+  constexpr std::string_view mark = "MAP1 ";
+  constexpr std::size_t digits = 8;
+  const auto is_hex = [](char letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+  };
+  const auto is_digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+  if (!opening.starts_with(mark)) return false;
+  opening.remove_prefix(mark.size());
+  if (opening.size() < digits + 2 ||
+      !std::all_of(opening.begin(), opening.begin() + digits, is_hex) ||
+      opening.substr(digits, 2) != "\nM") {
+    return false;
+  }
+  // The number of entries, then the comma that ends it.
+  opening.remove_prefix(digits + 2);
+  const std::size_t count =
+      std::find_if_not(opening.begin(), opening.end(), is_digit) - opening.begin();
+  return count > 0 && count < opening.size() && opening[count] == ',';
 }
 
 std::string_view damaged_map_text(std::string_view bytes) {

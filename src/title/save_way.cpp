@@ -79,7 +79,11 @@ bool clear_the_backup(SaveNews& news) {
 }  // namespace
 
 rt::StoredMap read_if_ours(const char* name, SaveNews& news) {
-  if (!leads_to_a_save(name, news)) return {.status = rt::StoredMap::Status::refused};
+  if (!leads_to_a_save(name, news)) {
+    // A link to nothing holds no characters: the backup stands in, though nothing is written.
+    if (rt::read_file_or_reason(name, 0).status == rt::FileRead::Status::missing) return {};
+    return {.status = rt::StoredMap::Status::refused};
+  }
   return rt::load_map(name);
 }
 

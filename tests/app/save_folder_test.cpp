@@ -44,7 +44,7 @@ class SaveFolder : public testing::Test {
 
 TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
   RunningGame(in_folder()).choose("Archer");
-  put("GAMESAVE.dat.4242.tmp");  // the other one, in mid-save
+  put("GAMESAVE.dat.morvane-4242-1.tmp");  // the other one, in mid-save
   const rt::FolderLock other(folder.path(), "GAMESAVE.lock");
   std::filesystem::remove(folder.path() / "GAMESAVE.lock");  // which lets go of nothing
   const auto before = contents();
@@ -56,24 +56,42 @@ TEST_F(SaveFolder, AGameStartedWhereAnotherRunsIsToldSoAndWritesNothing) {
   EXPECT_EQ(contents(), before);
 }
 
-TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
-  const char* ours[] = {"GAMESAVE.dat.4242.tmp", "GAMESAVE_backup.dat.7.tmp", "sav_3.png.99999.tmp",
-                        "World 2.dat.12.tmp"};
-  const char* others[] = {"GAMESAVE.dat.tmp", "GAMESAVE.dat.12a.tmp",    "notes.txt.12.tmp",
-                          "sav_3.png.tmp.12", "GAMESAVE.dat.12.tmp.old", "sav_3.png"};
-  for (const char* name : ours) put(name);
-  for (const char* name : others) put(name);
-
-  RunningGame(in_folder()).run_frames(1);
-  for (const char* name : ours) EXPECT_FALSE(rt::file_exists(folder.path() / name)) << name;
-  for (const char* name : others) EXPECT_TRUE(rt::file_exists(folder.path() / name)) << name;
+// A save folder that is a link to a folder is followed, and locked where it really is.
+TEST_F(SaveFolder, AFolderReachedThroughALinkIsPlayedInWhereItIs) {
+  const std::filesystem::path real = folder.path() / "real", linked = folder.path() / "linked";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink("real", linked);
+  rt::RuntimeOptions options = in_folder();
+  options.storage = linked;
+  {
+    RunningGame game(options);
+    game.choose("Archer");
+    EXPECT_EQ(rt::FolderLock(real, "GAMESAVE.lock").state(), rt::FolderLock::State::held_elsewhere);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
+  EXPECT_EQ(rt::load_map(real / save_file_name).status, rt::StoredMap::Status::loaded);
 }
 
-TEST_F(SaveFolder, WhatOtherWritersLeftUnderNamesLikeOursIsKept) {
-  const char* ours[] = {"GAMESAVE_unreadable.dat.5.tmp", "GAMESAVE_unreadable12.dat.5.tmp",
-                        "sav_10.png.5.tmp"};
-  const char* others[] = {"GAMESAVE copy.dat.7.tmp", "GAMESAVE_mine.dat.7.tmp", "sav_x.png.5.tmp",
-                          "World map.dat.8.tmp"};
+TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
+  const char* ours[] = {"GAMESAVE.dat.morvane-4242-1.tmp",
+                        "GAMESAVE_backup.dat.morvane-7-2.tmp",
+                        "sav_3.png.morvane-99999-1.tmp",
+                        "World 2.dat.morvane-12-5.tmp",
+                        "GAMESAVE_unreadable.dat.morvane-5-1.tmp",
+                        "GAMESAVE_unreadable12.dat.morvane-5-2.tmp",
+                        "sav_10.png.morvane-5-3.tmp"};
+  const char* others[] = {"GAMESAVE.dat.tmp",
+                          "GAMESAVE.dat.4242.tmp",
+                          "GAMESAVE.dat.morvane-12a-1.tmp",
+                          "notes.txt.morvane-12-1.tmp",
+                          "sav_3.png.tmp.12",
+                          "GAMESAVE.dat.morvane-12-1.tmp.old",
+                          "sav_3.png",
+                          "GAMESAVE copy.dat.morvane-7-1.tmp",
+                          "GAMESAVE_mine.dat.morvane-7-1.tmp",
+                          "sav_x.png.morvane-5-1.tmp",
+                          "sav_1 my drawing.png.morvane-4242-1.tmp",
+                          "World map.dat.morvane-8-1.tmp"};
   for (const char* name : ours) put(name);
   for (const char* name : others) put(name);
 

@@ -166,7 +166,11 @@ TEST_F(Editor, ASaveNeverLosesAFileUnasked) {
   draft().paint(Layer::ground, {3, 3}, Tile::hall);
   command(Key::s, {"old", std::nullopt});
   command(Key::s, {"old.CLEAN/inside.CLEAN"});
-  EXPECT_THAT(dialogs().messages(), ElementsAre(HasSubstr("empty"), HasSubstr("not be saved")));
+  // Nor through a link, whatever it names.
+  std::filesystem::create_symlink(rt::storage_path("old.CLEAN"), rt::storage_path("linked.CLEAN"));
+  command(Key::s, {"linked.CLEAN"});
+  EXPECT_THAT(dialogs().messages(),
+              ElementsAre(HasSubstr("empty"), HasSubstr("not be saved"), HasSubstr("a link")));
   EXPECT_EQ(rt::read_file("old.CLEAN"), "precious");
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -11,9 +12,11 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "decoys.h"
 #include "folders.h"
+#include "runtime/folder_lock.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
 
@@ -39,6 +42,7 @@ class FilesTest : public testing::Test {
   }
 
   test::TemporaryFolder folder;
+  std::optional<FolderClaim> claim{std::in_place, folder.path(), "GAMESAVE.lock"};
   Runtime runtime{{.storage = folder.path()}};
 };
 
@@ -72,7 +76,7 @@ TEST_F(FilesTest, AWriteThatFailsHalfWaySaysSoAndKeepsTheOldFile) {
   EXPECT_FALSE(written);
   EXPECT_FALSE(write_file("nowhere/save", "new"));
   EXPECT_EQ(read_file("save"), "old");
-  EXPECT_THAT(find_files("*"), ElementsAre("save"));
+  EXPECT_THAT(find_files("save*"), ElementsAre("save"));
 }
 
 TEST_F(FilesTest, AMapComesBackExactlyAndAnyDamageIsToldFromAbsence) {
@@ -105,69 +109,90 @@ TEST_F(FilesTest, APictureComesBackExactlyUnlessDamagedOrTooLarge) {
   EXPECT_FALSE(save_png({}, "empty.png"));
 }
 
-TEST_F(FilesTest, ALinkIsWrittenThroughOnlyToAFileOfTheKind) {
+TEST_F(FilesTest, ALinkIsWrittenThroughOnlyToTheGamesOwnFileOfItsName) {
   const Image picture(2, 2, {10, 20, 30, 255});
   const std::string png = encode_png(picture).value();
+  const std::string other_png = encode_png(Image(3, 2)).value();
   const std::string map = encode_map_file({{"GS1", "x"}});
+  const FileKind picture_kind = png_file_kind(2, 2);
+  const FileKind no_links;
   const struct {
     const char* target;
-    FileKind kind;
+    const FileKind& kind;
     std::function<void(const fs::path&)> make;
     const char* in_the_way;  // none: written
   } cases[] = {
-      {"a text file", png_file_kind, [](auto& at) { make_text(at, "the player's notes"); },
+      {"a text file", picture_kind, [](auto& at) { make_text(at, "the player's notes"); },
        "a link to a file of another kind"},
-      {"an empty file", png_file_kind, [](auto& at) { make_text(at, ""); },
-       "a link to a file of another kind"},
-      {"a named pipe", png_file_kind, [](auto& at) { mkfifo(at.c_str(), 0644); },
+      {"an empty file", picture_kind, [](auto& at) { make_text(at, ""); },
+       "a link to an empty file"},
+      {"a named pipe", picture_kind, [](auto& at) { mkfifo(at.c_str(), 0644); },
        "a link to a named pipe"},
-      {"a device", png_file_kind, make_device, "a link to a device"},
-      {"a folder", png_file_kind, [](auto& at) { fs::create_directory(at); }, "a link to a folder"},
-      {"a loop", png_file_kind, [](auto& at) { fs::create_symlink(at.filename(), at); },
+      {"a device", picture_kind, make_device, "a link to a device"},
+      {"a folder", picture_kind, [](auto& at) { fs::create_directory(at); }, "a link to a folder"},
+      {"a loop", picture_kind, [](auto& at) { fs::create_symlink(at.filename(), at); },
        "a loop of links"},
-      {"a link to a pipe", png_file_kind,
+      {"a link to a pipe", picture_kind,
        [](auto& at) {
          mkfifo((at.string() + ".pipe").c_str(), 0644);
          fs::create_symlink(at.filename().string() + ".pipe", at);
        },
        "a link to a named pipe"},
-      {"a map file where a picture goes", png_file_kind, [&](auto& at) { make_text(at, map); },
+      {"nothing", picture_kind, [](auto&) {}, "a link to nothing"},
+      {"a map file where a picture goes", picture_kind, [&](auto& at) { make_text(at, map); },
        "a link to a file of another kind"},
-      {"a picture", png_file_kind, [&](auto& at) { make_text(at, png); }, nullptr},
-      {"nothing yet", png_file_kind, [](auto&) {}, nullptr},
+      {"a picture of another size", picture_kind, [&](auto& at) { make_text(at, other_png); },
+       "a link to a file of another kind"},
+      {"a picture of that size under another name", picture_kind,
+       [&](auto& at) {
+         make_text(at.parent_path() / "portrait.png", png);
+         fs::create_symlink("portrait.png", at);
+       },
+       "a link to a file of another name"},
+      {"a picture of that size", picture_kind, [&](auto& at) { make_text(at, png); }, nullptr},
       {"a map file damaged further in", map_file_kind,
-       [](auto& at) { make_text(at, "MAP1 0000\ntorn"); }, nullptr},
-      {"an empty map file", map_file_kind, [](auto& at) { make_text(at, ""); }, nullptr},
-      {"a text file where a map goes", map_file_kind, [](auto& at) { make_text(at, "root:x:0"); },
+       [](auto& at) { make_text(at, "MAP1 0000abcd\nM3,torn"); }, nullptr},
+      {"a map file cut short in its heading", map_file_kind,
+       [](auto& at) { make_text(at, "MAP1 0000"); }, "a link to a file of another kind"},
+      {"a level map that opens as a map file would", map_file_kind,
+       [](auto& at) { make_text(at, "MAP1 level 3\n##..##\n"); },
        "a link to a file of another kind"},
-      {"any file, for no kind", {}, [](auto& at) { make_text(at, "notes"); }, nullptr},
-      {"a device, for no kind", {}, make_device, "a link to a device"},
+      {"an empty map file", map_file_kind, [](auto& at) { make_text(at, ""); },
+       "a link to an empty file"},
+      {"any file, for a kind that follows no link", no_links,
+       [](auto& at) { make_text(at, "notes"); }, "a link"},
   };
-  const fs::path decoys = folder.path() / "decoys";
-  fs::create_directory(decoys);
   int number = 0;
   for (const auto& fit : cases) {
-    const fs::path target = decoys / std::to_string(++number);
+    // Each a link of its own, since a link once refused stays refused for the run.
+    const std::string link = fmt::format("{}/sav_1.png", ++number);
+    const fs::path decoys = folder.path() / "decoys" / std::to_string(number);
+    fs::create_directories(decoys);
+    fs::create_directory(folder.path() / std::to_string(number));
+    const fs::path target = decoys / "sav_1.png";
     fit.make(target);
-    fs::create_symlink(target, folder.path() / "sav_1.png");
+    fs::create_symlink(target, folder.path() / link);
     const Snapshot before = snapshot(target);
-    const std::string contents = fit.kind.opening == map_file_kind.opening ? map : png;
+    const auto were_there = std::distance(fs::directory_iterator(decoys), fs::directory_iterator());
+    const std::string contents = &fit.kind == &map_file_kind ? map : png;
 
-    EXPECT_EQ(check_write("sav_1.png", fit.kind).in_the_way, fit.in_the_way ? fit.in_the_way : "")
+    EXPECT_EQ(check_write(link, fit.kind).in_the_way, fit.in_the_way ? fit.in_the_way : "")
         << fit.target;
-    const FileWrite written = write_file("sav_1.png", contents, fit.kind);
+    const FileWrite written = write_file(link, contents, fit.kind);
     EXPECT_TRUE(written.through_link) << fit.target;
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "sav_1.png")) << fit.target;
+    EXPECT_TRUE(fs::is_symlink(folder.path() / link)) << fit.target;
     if (fit.in_the_way) {
       EXPECT_EQ(written.status, FileWrite::Status::unfit) << fit.target;
       EXPECT_EQ(written.in_the_way, fit.in_the_way) << fit.target;
       EXPECT_TRUE(snapshot(target) == before) << fit.target;
+      EXPECT_EQ(std::distance(fs::directory_iterator(decoys), fs::directory_iterator()), were_there)
+          << fit.target;
     } else {
       EXPECT_TRUE(written) << fit.target;
+      EXPECT_EQ(written.place, target) << fit.target;
       EXPECT_EQ(read_file(target), contents) << fit.target;
     }
     EXPECT_THAT(temporary_files(), ElementsAre()) << fit.target;
-    fs::remove(folder.path() / "sav_1.png");
   }
 
   // What is no plain file under the name itself is left too.
@@ -178,24 +203,156 @@ TEST_F(FilesTest, ALinkIsWrittenThroughOnlyToAFileOfTheKind) {
   EXPECT_EQ(fs::symlink_status(folder.path() / "sav_2.png").type(), fs::file_type::fifo);
 }
 
-TEST_F(FilesTest, AFileKeepsItsModeAndACopyTakesTheModeOfWhatItCopies) {
-  const fs::path save = folder.path() / "save", elsewhere = folder.path() / "elsewhere";
-  ASSERT_TRUE(write_file("save", "MAP1 old"));
-  ASSERT_EQ(chmod(save.c_str(), 0600), 0);
-  make_text(elsewhere, "MAP1 there");
-  ASSERT_EQ(chmod(elsewhere.c_str(), 0640), 0);
-  fs::create_symlink("elsewhere", folder.path() / "linked");
-  ASSERT_TRUE(write_file("save", "MAP1 new", map_file_kind));
-  ASSERT_TRUE(write_file("linked", "MAP1 new", map_file_kind));
-  EXPECT_EQ(snapshot(save).mode & 07777, 0600);
-  EXPECT_EQ(snapshot(elsewhere).mode & 07777, 0640);
+TEST_F(FilesTest, ALinkRefusedOnceStaysRefusedUntilTheClaimEnds) {
+  const std::string map = encode_map_file({{"GS1", "x"}});
+  fs::create_directory(folder.path() / "elsewhere");
+  const fs::path target = folder.path() / "elsewhere" / "GAMESAVE.dat";
+  make_text(target, "the player's");
+  fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
+  EXPECT_EQ(write_file("GAMESAVE.dat", map, map_file_kind).in_the_way,
+            "a link to a file of another kind");
+  make_text(target, map);
+  EXPECT_EQ(write_file("GAMESAVE.dat", "MAP1 new", map_file_kind).in_the_way,
+            "a link to a file of another kind");
+  EXPECT_EQ(read_file(target), map);
 
-  ASSERT_TRUE(write_new_file("copy", "torn", "linked"));
+  claim.reset();
+  claim.emplace(folder.path(), "GAMESAVE.lock");
+  EXPECT_TRUE(write_file("GAMESAVE.dat", encode_map_file({}), map_file_kind));
+  EXPECT_EQ(read_file(target), encode_map_file({}));
+  // Without a claim, no link is followed at all.
+  claim.reset();
+  EXPECT_EQ(check_write("GAMESAVE.dat", map_file_kind).in_the_way, "a link");
+}
+
+// The folder that a link leads into is held as the game's own is: by one copy at a time.
+TEST_F(FilesTest, ALinkIsWrittenThroughOnlyIntoAFolderThatTheGameHolds) {
+  const std::string map = encode_map_file({{"GS1", "x"}});
+  for (const char* other : {"held", "free"}) {
+    fs::create_directory(folder.path() / other);
+    make_text(folder.path() / other / "GAMESAVE.dat", map);
+  }
+  fs::create_directory(folder.path() / "2");
+  fs::create_symlink("held/GAMESAVE.dat", folder.path() / "GAMESAVE.dat");
+  fs::create_symlink("../free/GAMESAVE.dat", folder.path() / "2" / "GAMESAVE.dat");
+  fs::create_symlink("free", folder.path() / "free by another name");
+
+  // Another copy of the game, in a process of its own, plays in one of them.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const FolderLock lock(folder.path() / "held", "GAMESAVE.lock");
+    const char held = lock.state() == FolderLock::State::held ? 1 : 0;
+    if (write(ready[1], &held, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 1);
+
+  const FileWrite refused = write_file("GAMESAVE.dat", "MAP1 new", map_file_kind);
+  EXPECT_EQ(refused.in_the_way, "a link into a folder that another copy holds");
+  EXPECT_EQ(refused.place, folder.path() / "held" / "GAMESAVE.dat");
+  EXPECT_EQ(read_file("held/GAMESAVE.dat"), map);
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_FALSE(write_file("GAMESAVE.dat", "MAP1 new", map_file_kind)) << "that run";
+
+  // Once written through, the folder is this copy's, by whatever name, until its claim ends.
+  ASSERT_TRUE(write_file("2/GAMESAVE.dat", map, map_file_kind));
+  EXPECT_EQ(FolderLock(folder.path() / "free by another name", "GAMESAVE.lock").state(),
+            FolderLock::State::held_elsewhere);
+  claim.reset();
+  EXPECT_EQ(FolderLock(folder.path() / "free", "GAMESAVE.lock").state(), FolderLock::State::held);
+}
+
+// A file moved into the place of the one looked at, while its replacement is written, is the
+// player's: it stays, and the write fails.
+TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
+  fs::create_directory(folder.path() / "elsewhere");
+  const fs::path target = folder.path() / "elsewhere" / "GAMESAVE.dat";
+  const std::string save = encode_map_file({{"GS1", std::string(std::size_t{8} << 20, 'x')}});
+  for (const bool linked : {true, false}) {
+    SCOPED_TRACE(linked ? "through a link" : "in the folder itself");
+    const fs::path place = linked ? target : folder.path() / "GAMESAVE.dat";
+    fs::remove(folder.path() / "GAMESAVE.dat");
+    if (linked) fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
+    make_text(place, encode_map_file({}));
+    make_text(place.parent_path() / "mine", "the player's");
+
+    // Moves the player's file into the place as soon as the write has begun.
+    const pid_t mover = fork();
+    ASSERT_GE(mover, 0);
+    if (mover == 0) {
+      for (;;) {
+        for (const auto& entry : fs::directory_iterator(place.parent_path())) {
+          if (entry.path().extension() != ".tmp") continue;
+          _exit(rename((place.parent_path() / "mine").c_str(), place.c_str()) == 0 ? 0 : 1);
+        }
+      }
+    }
+    const FileWrite written = write_file("GAMESAVE.dat", save, map_file_kind);
+    int status = 0;
+    waitpid(mover, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read_file(place), "the player's");
+    EXPECT_THAT(temporary_files(), ElementsAre());
+    claim.reset();
+    claim.emplace(folder.path(), "GAMESAVE.lock");
+  }
+}
+
+TEST_F(FilesTest, AFileKeepsItsModeAndOwnerAndACopyTakesThoseOfWhatItCopies) {
+  const fs::path save = folder.path() / "GAMESAVE.dat", elsewhere = folder.path() / "elsewhere";
+  const std::string map = encode_map_file({});
+  make_text(save, map);
+  ASSERT_EQ(chmod(save.c_str(), 0600), 0);
+  fs::create_directory(elsewhere);
+  make_text(elsewhere / "GAMESAVE.dat", map);
+  ASSERT_EQ(chmod((elsewhere / "GAMESAVE.dat").c_str(), 0640), 0);
+  fs::create_directory(folder.path() / "2");
+  fs::create_symlink("../elsewhere/GAMESAVE.dat", folder.path() / "2" / "GAMESAVE.dat");
+  // The superuser may give files away; an ordinary user keeps what is theirs.
+  constexpr uid_t player = 65534;
+  const bool root = geteuid() == 0;
+  if (root) {
+    for (const fs::path& file : {folder.path(), save, elsewhere / "GAMESAVE.dat"}) {
+      ASSERT_EQ(chown(file.c_str(), player, player), 0);
+    }
+  }
+  ASSERT_TRUE(write_file("GAMESAVE.dat", map, map_file_kind));
+  ASSERT_TRUE(write_file("2/GAMESAVE.dat", map, map_file_kind));
+  ASSERT_TRUE(write_file("sav_1.png", "new"));
+  for (const auto& [file, mode] : {std::pair{save, 0600}, {elsewhere / "GAMESAVE.dat", 0640}}) {
+    EXPECT_EQ(snapshot(file).mode & 07777, mode) << file;
+    if (root) {
+      struct stat owned {};
+      ASSERT_EQ(stat(file.c_str(), &owned), 0);
+      EXPECT_EQ(owned.st_uid, player) << file;
+      EXPECT_EQ(owned.st_gid, player) << file;
+    }
+  }
+
+  ASSERT_TRUE(write_new_file("copy", "torn", "2/GAMESAVE.dat"));
   EXPECT_EQ(snapshot(folder.path() / "copy").mode & 07777, 0640);
   EXPECT_EQ(read_file("copy"), "torn");
+  if (root) {
+    for (const char* made : {"copy", "sav_1.png"}) {
+      struct stat owned {};
+      ASSERT_EQ(stat((folder.path() / made).c_str(), &owned), 0);
+      EXPECT_EQ(owned.st_uid, player) << made;
+    }
+  }
   fs::create_symlink("gone", folder.path() / "dangling");
   for (const char* taken : {"copy", "dangling"}) {
-    const FileWrite again = write_new_file(taken, "again", "save");
+    const FileWrite again = write_new_file(taken, "again", "GAMESAVE.dat");
     EXPECT_EQ(again.error, std::errc::file_exists) << taken;
   }
   EXPECT_EQ(read_file("copy"), "torn");
@@ -203,18 +360,37 @@ TEST_F(FilesTest, AFileKeepsItsModeAndACopyTakesTheModeOfWhatItCopies) {
   EXPECT_THAT(temporary_files(), ElementsAre());
 }
 
-TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedFileGoesButNotWhatAWriterHolds) {
+TEST_F(FilesTest, ACleanUpTakesOnlyOurTemporaryFilesOfTheFilesNamed) {
+  const char* ours[] = {"GAMESAVE.dat.morvane-77-1.tmp", "sav_1.png.morvane-4242-3.tmp",
+                        "sav_10.png.morvane-5-12.tmp"};
+  const char* others[] = {
+      "GAMESAVE.dat.77.tmp",           "sav_1 my drawing.png.morvane-4242-1.tmp",
+      "sav_1 my drawing.png.4242.tmp", "sav_01.png.morvane-5-1.tmp",
+      "sav_.png.morvane-5-1.tmp",      "sav_1.png.morvane-5.tmp",
+      "sav_1.png.morvane-05-1.tmp",    "sav_1.png.morvane-5-1.tmp.old",
+      "notes.txt.morvane-5-1.tmp"};
+  for (const char* name : ours) make_text(folder.path() / name, "cut short");
+  for (const char* name : others) make_text(folder.path() / name, "someone else's");
+  std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat");
+  for (const std::string& also : delete_unfinished_writes("sav_#.png")) deleted.push_back(also);
+  EXPECT_THAT(deleted, testing::UnorderedElementsAreArray(ours));
+  for (const char* name : others) EXPECT_TRUE(file_exists(name)) << name;
+}
+
+TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHolds) {
   const fs::path elsewhere = folder.path() / "elsewhere";
   fs::create_directory(elsewhere);
-  fs::create_symlink(elsewhere / "real [1].dat", folder.path() / "GAMESAVE.dat");
-  const char* stale[] = {"GAMESAVE.dat.77.tmp", "elsewhere/real [1].dat.4242.tmp"};
-  const char* kept[] = {"elsewhere/real 1.dat.5.tmp", "elsewhere/other.dat.5.tmp",
-                        "elsewhere/real [1].dat.5.tmp.old"};
+  make_text(elsewhere / "GAMESAVE.dat", encode_map_file({}));
+  fs::create_symlink(elsewhere / "GAMESAVE.dat", folder.path() / "GAMESAVE.dat");
+  const char* stale[] = {"GAMESAVE.dat.morvane-77-1.tmp",
+                         "elsewhere/GAMESAVE.dat.morvane-4242-2.tmp"};
+  const char* kept[] = {"elsewhere/other.dat.morvane-5-1.tmp",
+                        "elsewhere/GAMESAVE.dat.morvane-5-1.tmp.old"};
   for (const char* name : stale) make_text(folder.path() / name, "cut short");
   for (const char* name : kept) make_text(folder.path() / name, "someone else's");
 
   // A writer that is still at work, in a process of its own.
-  const fs::path held = elsewhere / "real [1].dat.4343.tmp";
+  const fs::path held = elsewhere / "GAMESAVE.dat.morvane-4343-1.tmp";
   make_text(held, "half");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -231,7 +407,7 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedFileGoesButNotWhatAWriterHo
   ASSERT_EQ(read(ready[0], &locked, 1), 1);
   ASSERT_EQ(locked, 1);
 
-  const std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat");
+  const std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat", map_file_kind);
   EXPECT_EQ(deleted.size(), std::size(stale));
   for (const char* name : stale) EXPECT_FALSE(file_exists(name)) << name;
   for (const char* name : kept) EXPECT_TRUE(file_exists(name)) << name;
@@ -241,35 +417,57 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedFileGoesButNotWhatAWriterHo
   waitpid(writer, nullptr, 0);
   close(ready[0]);
   close(ready[1]);
-  EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat").size(), 1);
+  EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat", map_file_kind).size(), 1);
   EXPECT_FALSE(fs::exists(held));
 }
 
-TEST_F(FilesTest, WhatLiesBesideAFileOfAnotherKindThatALinkNamesIsLeft) {
-  const fs::path elsewhere = folder.path() / "elsewhere";
-  fs::create_directory(elsewhere);
-  make_text(elsewhere / "notes.txt", "the player's notes");
-  make_text(elsewhere / "notes.txt.4242.tmp", "a draft of the player's");
-  fs::create_symlink(elsewhere / "notes.txt", folder.path() / "GAMESAVE.dat");
-  EXPECT_THAT(delete_unfinished_writes("GAMESAVE.dat", map_file_kind), ElementsAre());
-  EXPECT_TRUE(fs::exists(elsewhere / "notes.txt.4242.tmp"));
-
-  make_text(elsewhere / "notes.txt", "MAP1 00000000\n");  // a save, if a damaged one
-  EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat", map_file_kind).size(), 1);
-  EXPECT_FALSE(fs::exists(elsewhere / "notes.txt.4242.tmp"));
+TEST_F(FilesTest, WhatLiesBesideAnythingElseThatALinkNamesIsLeft) {
+  const FileKind slot_picture = png_file_kind(64, 64);
+  const FileKind no_links;
+  const std::string picture = encode_png(Image(64, 64)).value();
+  const struct {
+    const char* what;
+    const char* name;
+    const FileKind& kind;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a picture of the player's", "sav_1.png", slot_picture,
+       [](auto& at) { make_text(at, encode_png(Image(32, 32)).value()); }},
+      {"a picture under another name", "sav_1.png", slot_picture,
+       [&](auto& at) {
+         make_text(at.parent_path() / "drawing.png", picture);
+         fs::create_symlink("drawing.png", at);
+       }},
+      {"an empty file", "GAMESAVE.dat", map_file_kind, [](auto& at) { make_text(at, ""); }},
+      {"nothing", "GAMESAVE.dat", map_file_kind, [](auto&) {}},
+      {"a file whose writes follow no link", "World 1.dat", no_links,
+       [](auto& at) { make_text(at, encode_map_file({})); }},
+  };
+  int number = 0;
+  for (const auto& left : cases) {
+    const fs::path here = folder.path() / std::to_string(++number);
+    fs::create_directories(here / "elsewhere");
+    const fs::path target = here / "elsewhere" / left.name;
+    left.make(target);
+    fs::create_symlink(target, here / left.name);
+    const fs::path draft = target.string() + ".morvane-4242-1.tmp";
+    make_text(draft, "a draft of the player's");
+    EXPECT_THAT(delete_unfinished_writes(fmt::format("{}/{}", number, left.name), left.kind),
+                ElementsAre())
+        << left.what;
+    EXPECT_TRUE(fs::exists(draft)) << left.what;
+  }
 }
 
-// A copy that starts while another writes, behind a link to the same file, cleans up as it starts.
-// It may catch a temporary file in the instant between its making and its lock, while it is still
-// empty: the writer then makes it again, so no write fails and none is cut short.
+// A clean-up may catch a temporary file in the instant between its making and its lock, while it
+// is still empty: the writer then makes another, under a name that the clean-up cannot have seen,
+// so no write fails and none is cut short.
 TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
-  fs::create_directory(folder.path() / "shared");
-  fs::create_symlink("shared/save.dat", folder.path() / "GAMESAVE.dat");
-  constexpr int writes = 40;
+  constexpr int writes = 400;
   const pid_t writer = fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
-    const std::string contents(std::size_t{4} << 20, 'x');
+    const std::string contents(std::size_t{64} << 10, 'x');
     int failures = 0;
     for (int round = 0; round < writes; ++round) failures += !write_file("GAMESAVE.dat", contents);
     _exit(failures);
@@ -278,7 +476,41 @@ TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
   while (waitpid(writer, &status, WNOHANG) == 0) delete_unfinished_writes("GAMESAVE.dat");
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that failed";
-  EXPECT_EQ(read_file("GAMESAVE.dat").value_or("").size(), std::size_t{4} << 20);
+  EXPECT_EQ(read_file("GAMESAVE.dat").value_or("").size(), std::size_t{64} << 10);
+}
+
+// A file swapped for a pipe between the look at it and its opening holds nothing up.
+TEST_F(FilesTest, AReadNeverWaitsOnAPipeSwappedInForAFile) {
+  const fs::path name = folder.path() / "GAMESAVE.dat";
+  make_text(folder.path() / "file", "MAP1 ");
+  mkfifo((folder.path() / "pipe").c_str(), 0644);
+  const pid_t swapper = fork();
+  ASSERT_GE(swapper, 0);
+  if (swapper == 0) {
+    for (;;) {
+      for (const char* thing : {"file", "pipe"}) {
+        const fs::path at = folder.path() / thing;
+        if (rename(at.c_str(), name.c_str()) != 0 || rename(name.c_str(), at.c_str()) != 0) {
+          _exit(1);
+        }
+      }
+    }
+  }
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    alarm(20);  // a read that waits is ended by it
+    for (int round = 0; round < 20'000; ++round) {
+      const FileRead read = read_file_or_reason(name);
+      if (read.status == FileRead::Status::read && read.bytes != "MAP1 ") _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(reader, &status, 0);
+  kill(swapper, SIGKILL);
+  waitpid(swapper, nullptr, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader waited";
 }
 
 }  // namespace

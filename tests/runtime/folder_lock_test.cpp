@@ -11,7 +11,9 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "folders.h"
 
@@ -133,7 +135,8 @@ TEST(FolderLock, KeepsOutAndIsKeptOutByOlderCopiesThatLockOnlyTheFile) {
 
 // The lock file stands in for a folder that may not be read, and so cannot be locked itself.
 TEST(FolderLock, IsHeldByItsFileInAFolderThatMayNotBeRead) {
-  const test::TemporaryFolder folder;
+  const test::TemporaryFolder folder(test::Reach::others);
+  if (folder.shut_to_others()) GTEST_SKIP() << *folder.shut_to_others();
   const fs::path shut = folder.path() / "shut";
   fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
   fs::create_directory(shut);
@@ -163,14 +166,23 @@ TEST(FolderLock, IsHeldByItsFileInAFolderThatMayNotBeRead) {
 
 // A library may fork a copy of the program, to show a message box say. When the program is then
 // killed, that copy must not keep its folder locked.
+// A game holds a lock on each folder that its files link into, as many as there are.
 TEST(FolderLock, IsLetGoWhenItsOwnerDiesThoughAForkOfItLivesOn) {
   const test::TemporaryFolder folder;
+  constexpr int folders = 12;
+  for (int number = 0; number < folders; ++number) {
+    fs::create_directory(folder.path() / std::to_string(number));
+  }
   int forked[2];
   ASSERT_EQ(pipe(forked), 0);
   const pid_t owner = fork();
   ASSERT_GE(owner, 0);
   if (owner == 0) {
-    const FolderLock lock(folder.path(), lock_name);
+    std::vector<std::unique_ptr<FolderLock>> locks;
+    for (int number = 0; number < folders; ++number) {
+      locks.push_back(
+          std::make_unique<FolderLock>(folder.path() / std::to_string(number), lock_name));
+    }
     if (fork() == 0) {
       // Said from the copy itself, which by then has done what a fork does to the lock.
       const pid_t copy = getpid();
@@ -186,7 +198,11 @@ TEST(FolderLock, IsLetGoWhenItsOwnerDiesThoughAForkOfItLivesOn) {
   kill(owner, SIGKILL);
   waitpid(owner, nullptr, 0);
 
-  EXPECT_EQ(FolderLock(folder.path(), lock_name).state(), FolderLock::State::held);
+  for (int number = 0; number < folders; ++number) {
+    EXPECT_EQ(FolderLock(folder.path() / std::to_string(number), lock_name).state(),
+              FolderLock::State::held)
+        << number;
+  }
   kill(copy, SIGKILL);
   close(forked[0]);
   close(forked[1]);

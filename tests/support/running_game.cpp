@@ -15,8 +15,8 @@ namespace mv {
 RunningGame::RunningGame(rt::RuntimeOptions options, bool stay_in_editor)
     : application_(with_storage(std::move(options)), stay_in_editor) {}
 
-rt::RuntimeOptions RunningGame::with_storage(rt::RuntimeOptions options) const {
-  if (options.storage.empty()) options.storage = folder_.path();
+rt::RuntimeOptions RunningGame::with_storage(rt::RuntimeOptions options) {
+  if (options.storage.empty()) options.storage = folder_.emplace().path();
   return options;
 }
 

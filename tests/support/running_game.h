@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/application.h"
@@ -53,10 +54,10 @@ class RunningGame {
  private:
   static constexpr int frames_per_tick = 2;
 
-  rt::RuntimeOptions with_storage(rt::RuntimeOptions options) const;
+  rt::RuntimeOptions with_storage(rt::RuntimeOptions options);
   void open_character_list();
 
-  rt::test::TemporaryFolder folder_;
+  std::optional<rt::test::TemporaryFolder> folder_;  // none where the options name a folder
   Application application_;
 };
 

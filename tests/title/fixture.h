@@ -59,6 +59,9 @@ class PlayersFolder : public testing::Test {
     std::signal(SIGXFSZ, handler);
   }
 
+  /// Why a test that plays as another user cannot do so here, if it cannot.
+  const std::optional<std::string>& shut_to_others() const { return folder_.shut_to_others(); }
+
   /// In the log, or among the lines that stay.
   static bool told(std::string_view words) {
     const auto says = [words](const MessageLog::Line& line) {
@@ -69,7 +72,7 @@ class PlayersFolder : public testing::Test {
   }
 
  private:
-  rt::test::TemporaryFolder folder_;
+  rt::test::TemporaryFolder folder_{rt::test::Reach::others};  // some tests play as another user
   std::optional<RunningGame> game_;
 };
 

@@ -7,6 +7,10 @@
 #include <csignal>
 #include <fstream>
 
+#include "runtime/errors.h"
+#include "runtime/folder_lock.h"
+#include "support/running_game.h"
+
 #include "core/floor_flow.h"
 #include "decoys.h"
 #include "runtime/image.h"
@@ -40,6 +44,14 @@ const struct Decoy {
     {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "is a link to a folder."},
     {"a loop", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
      "is a loop of links."},
+    {"nothing", [](const fs::path&) {}, "is a link to nothing."},
+    {"an empty file", [](const fs::path& at) { make_text(at, ""); }, "is a link to an empty file."},
+    {"a level map that opens as a map file would",
+     [](const fs::path& at) { make_text(at, "MAP1 level 3\n##..##\n"); },
+     "is a link to a file of another kind."},
+    {"a picture of the player's",
+     [](const fs::path& at) { ASSERT_TRUE(rt::save_png(rt::Image(32, 32), at)); },
+     "is a link to a file of another kind."},
 };
 
 class Links : public PlayersFolder {
@@ -53,6 +65,14 @@ class Links : public PlayersFolder {
     decoy.make(target);
     fs::create_symlink(target, path(name));
     return target;
+  }
+
+  /// Another player's folder, with a save of its own.
+  fs::path other_players_folder() const {
+    const fs::path other = path().parent_path() / "other";
+    fs::create_directories(other);
+    std::filesystem::copy_file(path(), other / save_file_name);
+    return other;
   }
 
   /// Every file of the folder and of `elsewhere` whose name fits.
@@ -131,7 +151,7 @@ TEST_F(Links, ADamagedSaveBehindALinkIsKeptWithItsModeAndThenWrittenThrough) {
   const std::string stored = rt::read_file(path()).value();
   close_game();
   fs::create_directories(elsewhere());
-  const fs::path real = elsewhere() / "mine.dat";
+  const fs::path real = elsewhere() / save_file_name;
   make_text(real, stored.substr(0, stored.size() / 2));
   ASSERT_EQ(chmod(real.c_str(), 0600), 0);
   fs::remove(path());
@@ -170,8 +190,8 @@ TEST_F(Links, WhatAWriteKilledBehindALinkLeftIsRemovedAtTheNextStart) {
   store_characters(1);
   close_game();
   fs::create_directories(elsewhere());
-  fs::rename(path(), elsewhere() / "mine.dat");
-  fs::create_symlink(elsewhere() / "mine.dat", path());
+  fs::rename(path(), elsewhere() / save_file_name);
+  fs::create_symlink(elsewhere() / save_file_name, path());
   boot().start_slot(1);
 
   rt::Random random;
@@ -183,7 +203,7 @@ TEST_F(Links, WhatAWriteKilledBehindALinkLeftIsRemovedAtTheNextStart) {
     usleep(random.whole(20'000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    left = !rt::find_files(elsewhere() / "mine.dat.*.tmp").empty();
+    left = !rt::find_files(elsewhere() / "GAMESAVE.dat.*.tmp").empty();
   }
   ASSERT_TRUE(left) << "no kill came in mid-save";
   close_game();
@@ -241,6 +261,7 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
 
 // As root the system lets every write through: an ordinary user is refused.
 TEST_F(Links, AFolderThatMayNotBeWrittenInIsNamedInFull) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   RunningGame& game = boot();
   game.start("Warrior");
   game.run_until([] { return flow().meta_pic_saved; });
@@ -309,6 +330,139 @@ TEST_F(Links, ASaveThatALinkLeadsToAFolderThatMayNotBeWrittenInNamesThatFolder) 
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0)
       << "1: another folder is named; 2: no user; 3: no folder is named; 4: a line is too wide";
+}
+
+TEST_F(Links, ABackupThatLeadsToAnotherFoldersSaveLeavesThatSaveAlone) {
+  store_characters(1);
+  const fs::path other = other_players_folder();
+  store_characters(2);
+  close_game();
+  const Snapshot theirs = snapshot(other / save_file_name);
+  fs::remove(path(backup_file_name));
+  fs::create_symlink(other / save_file_name, path(backup_file_name));
+
+  RunningGame& game = boot();
+  EXPECT_TRUE(told("GAMESAVE_backup.dat is a link to a file of another name."));
+  game.start_slot(2);
+  play_a_floor(game);
+  play_a_floor(game);
+  EXPECT_EQ(times_told("GAMESAVE_backup.dat is a link"), 1);
+  EXPECT_TRUE(told("Not saved"));
+  EXPECT_TRUE(snapshot(other / save_file_name) == theirs);
+  EXPECT_TRUE(fs::is_symlink(path(backup_file_name)));
+}
+
+/// Runs a copy of the game in `folder`, in a process of its own, until it is killed; gives it once
+/// it has started.
+pid_t play_beside(const fs::path& folder) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t copy = fork();
+  if (copy == 0) {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.storage = folder;
+    const RunningGame game(options);
+    const char started = 1;
+    if (write(ready[1], &started, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char started = 0;
+  const bool ran = copy > 0 && read(ready[0], &started, 1) == 1;
+  close(ready[0]);
+  close(ready[1]);
+  return ran ? copy : -1;
+}
+
+// Two players' folders that share one save by a link: whichever copy starts first, the other
+// never writes it.
+TEST_F(Links, TwoCopiesThatWouldWriteOneSaveNeverBothDo) {
+  store_characters(1);
+  const fs::path other = other_players_folder();
+  close_game();
+  fs::remove(path());
+  fs::create_symlink(other / save_file_name, path());
+
+  // The other folder's copy first: this one is told and writes nothing there.
+  const pid_t theirs = play_beside(other);
+  ASSERT_GT(theirs, 0);
+  const Snapshot before = snapshot(other / save_file_name);
+  RunningGame& game = boot();
+  EXPECT_TRUE(told("GAMESAVE.dat is a link into a folder that another copy holds."));
+  game.start("Bard");
+  play_a_floor(game);
+  EXPECT_TRUE(told("Not saved"));
+  EXPECT_TRUE(snapshot(other / save_file_name) == before);
+  close_game();
+  kill(theirs, SIGKILL);
+  waitpid(theirs, nullptr, 0);
+
+  // This one first: the other is refused at its start.
+  boot().start_slot(1);
+  const pid_t refused = fork();
+  ASSERT_GE(refused, 0);
+  if (refused == 0) {
+    rt::RuntimeOptions options = rt::test::baked_options();
+    options.storage = other;
+    testing::internal::CaptureStderr();
+    try {
+      const RunningGame copy(options);
+    } catch (const rt::FatalError&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(refused, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy started";
+  floor_changer().Transition_Player(Exit::stairs_down);
+  EXPECT_EQ(rt::load_map(other / save_file_name).status, rt::StoredMap::Status::loaded);
+  EXPECT_EQ(floor_in_file(), 2);
+}
+
+TEST_F(Links, TheItemListIsNeverWrittenThroughALink) {
+  const fs::path list = path("Title Item Map.txt");
+  fs::create_directories(elsewhere());
+  make_text(elsewhere() / "Title Item Map.txt", "the player's");
+  ASSERT_EQ(chmod((elsewhere() / "Title Item Map.txt").c_str(), 0600), 0);
+  for (const fs::path& target : {elsewhere() / "Title Item Map.txt", elsewhere() / "gone.txt"}) {
+    fs::remove(list);
+    fs::create_symlink(target, list);
+    const Snapshot before = snapshot(target);
+    RunningGame& game = boot();
+    game.tap(rt::Key::enter);
+    EXPECT_TRUE(snapshot(target) == before) << target;
+    EXPECT_TRUE(fs::is_symlink(list)) << target;
+    close_game();
+  }
+  fs::remove(list);
+  boot().tap(rt::Key::enter);
+  EXPECT_GT(fs::file_size(list), 0) << "written where no link stands";
+}
+
+// Run by the superuser, the game leaves the player's files theirs.
+TEST_F(Links, AGameRunByTheSuperuserLeavesThePlayersFilesTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give files away";
+  constexpr uid_t player = 65534;
+  store_characters(1);
+  boot().start_slot(1);
+  Save_Game(progress().PLAYERMAP);  // a backup too
+  close_game();
+  for (const auto& entry : fs::directory_iterator(path().parent_path())) {
+    ASSERT_EQ(lchown(entry.path().c_str(), player, player), 0);
+  }
+  ASSERT_EQ(chown(path().parent_path().c_str(), player, player), 0);
+
+  RunningGame& game = boot();
+  game.start_slot(1);
+  play_a_floor(game);
+  for (const auto& entry : fs::directory_iterator(path().parent_path())) {
+    struct stat owned {};
+    ASSERT_EQ(lstat(entry.path().c_str(), &owned), 0);
+    EXPECT_EQ(owned.st_uid, player) << entry.path().filename();
+    EXPECT_EQ(owned.st_gid, player) << entry.path().filename();
+  }
+  EXPECT_TRUE(fs::exists(path("sav_1.png")));
 }
 
 }  // namespace

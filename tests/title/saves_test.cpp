@@ -585,6 +585,7 @@ TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
 }
 
 TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   store_characters(2);
   std::filesystem::remove(path(backup_file_name));
   const std::string stored = bytes();
@@ -637,7 +638,10 @@ TEST_F(Saves, ASaveAndAPictureThatAreLinksAreWrittenThroughThem) {
   std::filesystem::create_directory(elsewhere);
   std::filesystem::rename(path(), elsewhere / save_file_name);
   std::filesystem::create_symlink(std::filesystem::path("elsewhere") / save_file_name, path());
-  std::filesystem::create_symlink(elsewhere / "portrait.png", path("sav_1.png"));  // nothing yet
+  ASSERT_TRUE(rt::save_png(rt::Image(64, 64), elsewhere / "sav_1.png"));
+  std::filesystem::create_symlink(elsewhere / "sav_1.png", path("sav_1.png"));
+  struct stat blank {};
+  ASSERT_EQ(stat((elsewhere / "sav_1.png").c_str(), &blank), 0);
 
   RunningGame& game = boot();
   game.start_slot(1);
@@ -647,7 +651,9 @@ TEST_F(Saves, ASaveAndAPictureThatAreLinksAreWrittenThroughThem) {
               std::filesystem::is_symlink(path("sav_1.png")));
   boot();
   EXPECT_EQ(floor_of(1), 2);
-  EXPECT_TRUE(rt::load_png(elsewhere / "portrait.png", 64));
+  struct stat taken {};
+  ASSERT_EQ(stat((elsewhere / "sav_1.png").c_str(), &taken), 0);
+  EXPECT_NE(taken.st_ino, blank.st_ino) << "a new picture";
 }
 
 TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
@@ -665,7 +671,8 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
     int second_floor;  // once the second character has gone down again
   } cases[] = {
       {"deleted", [this] { std::filesystem::remove(path()); }, 2},
-      {"a link to a file that is gone", [&] { link_to("gone.dat"); }, 2},
+      // Left as it is, and so written nowhere that run.
+      {"a link to a file that is gone", [&] { link_to("gone.dat"); }, 1},
       {"a link into a folder that is gone", [&] { link_to("gone/GAMESAVE.dat"); }, 1},
       {"an empty file, set aside at an earlier start", [this] { put(""), boot(); }, 2},
       {"a folder, set aside at an earlier start",
@@ -698,6 +705,7 @@ TEST_F(Saves, ASaveThatIsGoneLeavesItsCharactersInTheBackup) {
 }
 
 TEST_F(Saves, ABackupThatMayNotBeReadIsNotWrittenOver) {
+  if (shut_to_others()) GTEST_SKIP() << *shut_to_others();
   store_characters(2);
   go_down(1);
   const std::string stored = bytes(), backup = bytes(backup_file_name);

@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "runtime/host/host.h"
 
@@ -25,31 +25,39 @@ constexpr mode_t readable_and_writable = 0666;  // less the player's umask
 
 /// The handles of the locks held here. A lock lasts while any copy of its handle is open, and a
 /// forked process holds copies of them all: one that a library forks to show a message box would
-/// keep the folder locked after a kill of the game, until the box was closed.
-constexpr int no_lock = -1;
-std::array<std::atomic<int>, 8> lock_handles = {no_lock, no_lock, no_lock, no_lock,
-                                                no_lock, no_lock, no_lock, no_lock};
+/// keep the folder locked after a kill of the game, until the box was closed. The table is taken
+/// for the fork itself, so that the copy finds it whole.
+struct LockHandles {
+  std::mutex taken;
+  std::vector<int> handles;
+};
+LockHandles& lock_handles() {
+  static LockHandles& table = *new LockHandles;  // forks may come while statics are destroyed
+  return table;
+}
 
+void take_lock_handles() { lock_handles().taken.lock(); }
+void give_back_lock_handles() { lock_handles().taken.unlock(); }
 void close_lock_handles() {
-  for (std::atomic<int>& handle : lock_handles) {
-    if (const int file = handle.load(); file != no_lock) close(file);
-  }
+  LockHandles& table = lock_handles();
+  for (const int file : table.handles) close(file);
+  table.handles.clear();
+  table.taken.unlock();
 }
 
 void keep_from_forks(int file) {
-  static const bool closed_in_forks = pthread_atfork(nullptr, nullptr, close_lock_handles) == 0;
+  static const bool closed_in_forks =
+      pthread_atfork(take_lock_handles, give_back_lock_handles, close_lock_handles) == 0;
   if (!closed_in_forks) return;
-  for (std::atomic<int>& handle : lock_handles) {
-    int free = no_lock;
-    if (handle.compare_exchange_strong(free, file)) return;
-  }
+  LockHandles& table = lock_handles();
+  const std::lock_guard<std::mutex> hold(table.taken);
+  table.handles.push_back(file);
 }
 
 void forget_lock(int file) {
-  for (std::atomic<int>& handle : lock_handles) {
-    int held = file;
-    if (handle.compare_exchange_strong(held, no_lock)) return;
-  }
+  LockHandles& table = lock_handles();
+  const std::lock_guard<std::mutex> hold(table.taken);
+  std::erase(table.handles, file);
 }
 
 /// Locks an open file or folder without waiting: 0, or why not (EWOULDBLOCK where another holds
@@ -66,7 +74,8 @@ int lock_now(int handle) {
 /// a pipe or a device is never followed, opened or waited on.
 int open_lock_file(const std::filesystem::path& path) {
   struct stat found {};
-  if (lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return -1;
+  const bool there = lstat(path.c_str(), &found) == 0;
+  if (there && !S_ISREG(found.st_mode)) return -1;
   const int file =
       open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
            readable_and_writable);
@@ -76,6 +85,7 @@ int open_lock_file(const std::filesystem::path& path) {
     close(file);
     return -1;
   }
+  if (!there) give_to_folder_owner(file, path.parent_path());
   return file;
 }
 
@@ -127,6 +137,13 @@ LockAttempt lock_folder(const std::filesystem::path& folder,
     if (handle >= 0) keep_from_forks(handle);
   }
   return {.folder = held_folder, .file = held_file};
+}
+
+bool give_to_folder_owner(int file, const std::filesystem::path& folder) {
+  if (geteuid() != 0) return false;
+  // Else a game started once by the superuser would leave the player files they may not replace.
+  struct stat owner {};
+  return stat(("." / folder).c_str(), &owner) == 0 && fchown(file, owner.st_uid, owner.st_gid) == 0;
 }
 
 void unlock(int handle) {

@@ -29,6 +29,9 @@ struct LockAttempt {
 /// however it ends. Started programs do not inherit it.
 LockAttempt lock_folder(const std::filesystem::path& folder,
                         const std::filesystem::path& file_name);
+/// Run by the superuser, gives a file that the program has just made in `folder` to the folder's
+/// owner and group. Whether it did.
+bool give_to_folder_owner(int file, const std::filesystem::path& folder);
 /// Lets go of the lock held by one handle of a `LockAttempt`.
 void unlock(int handle);
 
