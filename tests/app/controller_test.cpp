@@ -206,6 +206,26 @@ TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
   EXPECT_EQ(rt::as<entity>(rt::first_of(Obj::imp))->voice.speech, "Faction Fighting");
 }
 
+TEST(WholeFloorView, ShowsTheFloorWhereverThePointerRestsAndThenThePlayerAgain) {
+  rt::RuntimeOptions options = rt::test::baked_options();
+  options.video = rt::VideoBackend::offscreen;
+  RunningGame game(options);
+  game.start(RunningGame::hall());
+  game.run_until([] { return flow().meta_pic_saved; });
+  game.send(rt::MouseMoveEvent{display().size() - Vec2{2, 2}});
+  game.tap(rt::Key::f11);
+  game.run_ticks(10);
+  EXPECT_EQ(rt::world().view().area(), Rect::at({}, rt::world().room().size));
+  const Vec2 hall =
+      centre_of(RunningGame::hall_start + Cell{2, 0}) * display().size() / rt::world().room().size;
+  EXPECT_NE(surfaces().surf.read()(rt::floor_int(hall.x), rt::floor_int(hall.y)).colour(),
+            Col::black);
+
+  game.tap(rt::Key::f11);
+  EXPECT_EQ(rt::world().view().size, view_size);
+  EXPECT_TRUE(rt::world().view().area().grown(-cell_size).contains(game.hero().position()));
+}
+
 TEST_F(Controller, TheConsoleMakesInstancesAndKeepsAHistory) {
   for (const char* line : {"", "instance_create(32, 48, 210)", "instance_create(,,99999999999)",
                            "jump(,,,,,,,,,,,,,,,,,,)"}) {
