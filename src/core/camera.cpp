@@ -29,9 +29,14 @@ rt::View& view() { return rt::world().view(); }
 Vec2 centring(Vec2 point) { return point - view().size / 2; }
 Vec2 to_tenths(Vec2 point) { return rt::nearest(point * 10) / 10; }
 
-/// Whether loading, the slot picture or the wobble has the view this frame.
+/// A view of the whole floor stands at its corner. Following the player, it would lean as far as
+/// the pointer lies from its middle, which is most of a floor, and lose the floor.
+bool shows_whole_floor() { return view().size == rt::world().room().size; }
+
+/// Whether loading, the slot picture, the whole floor or the wobble has the view this frame.
 bool view_is_taken() {
-  return flow().show_loading || !flow().meta_pic_saved || View_Inventory_Wobble();
+  return flow().show_loading || !flow().meta_pic_saved || shows_whole_floor() ||
+         View_Inventory_Wobble();
 }
 
 /// Grows with the square of the pointer's distance from the middle.

@@ -42,18 +42,21 @@ void lay_out_inventory(GuiLayout& table, const Display& d) {
   const Vec2 panel = size_of(Spr::inventory_open_spr);
   const Vec2 anvil = size_of(Spr::anvil_UI_spr);
   table[Gui::panel_y] = d.dh - (panel.y + 9) * d.hf;
-  table[Gui::half_cell_width] = CS * d.wf * 0.5;
-  table[Gui::half_cell_height] = CS * d.hf * 0.5;
+  table[Gui::half_cell] = CS * 0.5;
+  table[Gui::half_cell_width] = table[Gui::half_cell] * d.wf;
+  table[Gui::half_cell_height] = table[Gui::half_cell] * d.hf;
   table[Gui::cell_pitch_x] = (CS - 1) * d.wf;
   table[Gui::cell_pitch_y] = (CS - 1) * d.hf;
   table[Gui::panel_width] = panel.x * d.wf;
   table[Gui::panel_height] = panel.y * d.hf;
   table[Gui::anvil_width] = anvil.x * d.wf;
   table[Gui::anvil_height] = anvil.y * d.hf;
+  // In the map's place on the left: beside the bag, where it would lie, the bag's panel covers it.
   table[Gui::anvil_x] = 5 * d.wf;
   table[Gui::anvil_y] = 23 * d.hf;
   table[Gui::map_x] = 8 * d.wf;
   table[Gui::map_y] = (hud_height * 0.2 + 2) * d.hf;
+  table[Gui::map_inner_width] = size_of(Spr::level_map_spr).x - 4;
   table[Gui::panel_x] = d.dw - (panel.x + 19) * d.wf;
   table[Gui::map_frame_width] = 70 * d.wf;
   table[Gui::map_frame_height] = 70 * d.hf;

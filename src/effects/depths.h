@@ -4,10 +4,12 @@
 /// stand at minus their y.
 namespace mv::Depth {
 
+/// Under the floor itself: a ladder shows only where its cell has no ground.
+inline constexpr double ladders = 1000000;
 inline constexpr double floor = 10000;
 inline constexpr double floor_decoration = 9999;
 inline constexpr double wall_shade = 9998;
-inline constexpr double floor_holes = 9994;    ///< pits and ladders
+inline constexpr double floor_holes = 9994;    ///< pits
 inline constexpr double ground_layers = 9600;  ///< decals and water, under the walls' faces
 inline constexpr double rugs = ground_layers - 1;
 inline constexpr double wall_faces = 9500;

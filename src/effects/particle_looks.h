@@ -71,7 +71,7 @@ constexpr ParticleType smoke(ParticleRange size, ParticleRange speed, ParticleRa
                              ParticleLife life) {
   return {.sprite = {Spr::fx_smoke_puff_spr},
           .colour = mixed(Col::black, Col::dark_grey),
-          .alpha = fade_late,
+          .alpha = fade_late,  // it thins away, where a whole puff vanishing at once would blink
           .size = size,
           .speed = speed,
           .direction = direction,

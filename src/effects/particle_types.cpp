@@ -126,6 +126,7 @@ void types_30() {
        .size = {1, 1.25, -0.05}, .speed = {1, 1, -0.05}, .direction = {30, 165}, .life = {20, 25}});
   PT_set(Fx::metal_spark,
       {.sprite = {Spr::fx_spark_streak_spr}, .colour = {Col::white, Col::yellow, Col::red},
+       // All round until a blade's strike on a wall first aims them.
        .size = {0.33, 0.9, -0.03}, .speed = {2, 3, -0.2}, .direction = any_way,
        .orient_to_direction = true, .life = {10, 15}});
   PT_set(Fx::boss_spark,
@@ -197,6 +198,7 @@ void types_60() {
       {.sprite = looping(Spr::fx_sparkle_spr), .alpha = fade_out, .speed = {1, 1.25, 0.15},
        .direction = any_way, .life = {15, 25}});
   PT_set(Fx::healing_glow,
+      // A faint light, so that the one it heals shows through it.
       {.sprite = {Spr::fx_glow_spr}, .alpha = {0.6, 0.4, 0}, .additive = true, .size = {0.6},
        .life = {90}, .trail = {-5, &PST[Fx::healing_sparkle]}});
   PT_set(Fx::blue_fountain,

@@ -30,14 +30,13 @@ constexpr double glow_scale = 0.21;  // for each unit of `lummy`
 constexpr double player_glow = 1.0 / 3;
 constexpr double torch_hole_scale = 0.2;
 constexpr Vec2 torch_glow_scale{0.18, 0.15};
-constexpr double torch_glow_strength = 0.9;
-/// Plain gold would turn the cool stone green.
-constexpr Colour firelight = rt::mix(colors[Hue::gold], Col::red, 0.42);
+constexpr double torch_glow_strength = 0.7;
 
 // From a torch's top-left corner.
 constexpr Vec2 torch_light{7, 8};
 constexpr Vec2 torch_flame{8, 9};
 constexpr Vec2 campfire_to_torch{-8, -6};
+/// A torch's picture hangs on the wall's face, so where the face shows its flame burns lower.
 constexpr Vec2 down_to_the_face{0, 6};
 
 constexpr int scan_margin = 2;  // cells

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/colours.h"
 #include "core/display.h"
 #include "core/game.h"
 
@@ -12,6 +13,8 @@ namespace mv {
 /// The darkness surface overhangs the view by this many room pixels on every side.
 inline constexpr double darkness_margin = 2;
 inline constexpr Vec2 darkness_size = view_size + Vec2{darkness_margin, darkness_margin} * 2;
+/// The glow of torches and campfires. Plain gold would turn the cool stone green.
+inline constexpr Colour firelight = rt::mix(colors[Hue::gold], Col::red, 0.42);
 
 struct Darkness {
   static constexpr std::size_t most_torches = 20;

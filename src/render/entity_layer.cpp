@@ -1,6 +1,7 @@
 #include "render/entity_layer.h"
 
 #include "actors/creatures/entity.h"
+#include "actors/objects/chests.h"
 #include "core/display.h"
 #include "render/surfaces.h"
 #include "runtime/world/world.h"
@@ -33,8 +34,10 @@ void entity_surf_step() {
   rt::gfx().clear();
   for (rt::Instance& item : rt::instances_of(Obj::item_basic)) entity_surf_draw_scale(item);
   for (entity& creature : rt::instances_of<entity>()) draw_with_weapon(creature);
-  for (rt::Instance& chest : rt::instances_of(Obj::treasure_chest_basic)) {
+  for (treasure_chest_basic& chest : rt::instances_of<treasure_chest_basic>()) {
+    chest.true_draw = true;
     entity_surf_draw_scale(chest);
+    chest.true_draw = false;
   }
 }
 

@@ -25,7 +25,8 @@ constexpr Colour never_painted = rt::rgb(126, 126, 126);
 constexpr double window_reach = 13;  // cells from the window's corner to the player
 constexpr double selector_frames_a_tick = 0.33;
 
-/// The map's colours are codes, kept as they are in `mm_grid`. This is how each is shown.
+/// The map's colours are codes, kept as they are in `mm_grid`. Their pure hues would glare beside
+/// the art, so this is how each is shown.
 struct Ink {
   Colour code;
   Colour shown;
@@ -109,7 +110,7 @@ void refresh_minimap() {
 
 void draw_map(Vec2 at) {
   constexpr double halo_opacity = 0.5;
-  constexpr double cell_opacity = 0.9;
+  constexpr double cell_opacity = 0.3;
   const Vec2 unit = display().hud_unit();
   double& mapselect = floor_state<MapSelector>().mapselect;
   const int mapselectmax = rt::sprites().frame_count(Spr::minimap_selector_spr);

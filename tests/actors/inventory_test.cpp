@@ -12,11 +12,13 @@
 #include "core/display.h"
 #include "core/dungeon.h"
 #include "core/floor_flow.h"
+#include "core/gui_layout.h"
 #include "core/text/markup.h"
 #include "effects/messages.h"
 #include "items/moves.h"
 #include "items/treasure.h"
 #include "render/inventory/overlay.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/world/world.h"
 #include "support/running_game.h"
 
@@ -329,6 +331,17 @@ TEST_F(OpenInventory, EveryTooltipFitsAboveTheUseBoxAtALegibleSize) {
       EXPECT_GE(tooltip.scale, 0.12 * display().wf);
     }
   }
+}
+
+TEST_F(OpenInventory, ATooltipTooWideForItsFrameIsShrunkToFitInside) {
+  const ItemKey key = create_item(Spr::Steel_Sword_spr);
+  item_map()[key].tooltip = std::string(120, 'W');
+  const Tooltip tooltip = lay_out_tooltip(key);
+  const double width =
+      rt::gfx().text_size(decolorize_text(tooltip.text), {.font = display().readable_font}).x;
+  const double frame_inside = PCD[Gui::map_inner_width] * 0.221 * display().wf;
+  EXPECT_NEAR(width * tooltip.scale, frame_inside, 0.01);
+  EXPECT_EQ(PCD[Gui::map_inner_width], rt::sprites().size(Spr::level_map_spr).x - 4);
 }
 
 }  // namespace

@@ -14,11 +14,14 @@
 #include "core/camera.h"
 #include "core/display.h"
 #include "core/dungeon.h"
+#include "core/gui_layout.h"
 #include "core/sound.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "effects/scene.h"
 #include "items/item_dump.h"
+#include "render/minimap.h"
+#include "render/palette.h"
 #include "render/surfaces.h"
 #include "runtime/files.h"
 #include "runtime/image.h"
@@ -204,6 +207,53 @@ TEST_F(Controller, TheDeveloperKeysActOnTheFloor) {
               Contains(Field(&MessageLog::Line::text, HasSubstr("Sacred Knowledge: "))));
   EXPECT_EQ(hero().voice.speech, "");
   EXPECT_EQ(rt::as<entity>(rt::first_of(Obj::imp))->voice.speech, "Faction Fighting");
+}
+
+TEST(InventoryMap, LaysItsSharpCellsFaintlyOverTheirSoftHalo) {
+  rt::RuntimeOptions options = rt::test::baked_options();
+  options.video = rt::VideoBackend::offscreen;
+  RunningGame game(options);
+  game.start(RunningGame::hall());
+  game.run_until([] { return flow().meta_pic_saved; });
+  game.run_ticks(10);
+
+  constexpr Colour paper = rt::rgb(200, 180, 160);
+  const rt::Surface page = rt::gfx().make_surface(display().size());
+  {
+    const auto target = rt::gfx().target(page);
+    rt::gfx().clear(paper, 1);
+    draw_map({});
+  }
+  // A ground cell amid ground, so that the halo's smoothing leaves its colour alone.
+  const Vec2 ground =
+      (corner_of(RunningGame::hall_start + Cell{4, 2}) / cell_size + Vec2{0.5, 0.5}) *
+      display().hud_unit();
+  const rt::Pixel shown = page.read()(rt::floor_int(ground.x), rt::floor_int(ground.y));
+  constexpr double covered = 1 - (1 - 0.5) * (1 - 0.3);
+  const Colour ink = Palette::stone_shade;
+  EXPECT_NEAR(shown.red, rt::lerp(paper.red(), ink.red(), covered), 2);
+  EXPECT_NEAR(shown.green, rt::lerp(paper.green(), ink.green(), covered), 2);
+  EXPECT_NEAR(shown.blue, rt::lerp(paper.blue(), ink.blue(), covered), 2);
+}
+
+TEST(WholeFloorView, ShowsTheFloorWhereverThePointerRestsAndThenThePlayerAgain) {
+  rt::RuntimeOptions options = rt::test::baked_options();
+  options.video = rt::VideoBackend::offscreen;
+  RunningGame game(options);
+  game.start(RunningGame::hall());
+  game.run_until([] { return flow().meta_pic_saved; });
+  game.send(rt::MouseMoveEvent{display().size() - Vec2{2, 2}});
+  game.tap(rt::Key::f11);
+  game.run_ticks(10);
+  EXPECT_EQ(rt::world().view().area(), Rect::at({}, rt::world().room().size));
+  const Vec2 hall =
+      centre_of(RunningGame::hall_start + Cell{2, 0}) * display().size() / rt::world().room().size;
+  EXPECT_NE(surfaces().surf.read()(rt::floor_int(hall.x), rt::floor_int(hall.y)).colour(),
+            Col::black);
+
+  game.tap(rt::Key::f11);
+  EXPECT_EQ(rt::world().view().size, view_size);
+  EXPECT_TRUE(rt::world().view().area().grown(-cell_size).contains(game.hero().position()));
 }
 
 TEST_F(Controller, TheConsoleMakesInstancesAndKeepsAHistory) {

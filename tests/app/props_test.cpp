@@ -181,6 +181,23 @@ TEST_F(Props, ALawnBurnsRingByRingAndOnlyOnce) {
   for (const grass& tuft : rt::instances_of<grass>()) EXPECT_TRUE(tuft.burnt);
 }
 
+TEST_F(Props, CutGrassShedsClippingsOfItsOwnTintThatDarkenToHalfAsTheyFall) {
+  const grass& tuft = place<grass>(Obj::grass);
+  PS(psys_above).clear_particles();
+  strike();
+  const Colour tint = tuft.image_blend;
+  std::vector<rt::Particle> clippings;
+  std::ranges::copy_if(
+      PS(psys_above).particles(), std::back_inserter(clippings),
+      [](const rt::Particle& bit) { return bit.type == &PST[Fx::grass_clipping]; });
+  ASSERT_GE(clippings.size(), 5);
+  for (rt::Particle& clipping : clippings) {
+    EXPECT_EQ(clipping.colour(), tint);
+    clipping.age = clipping.life;
+    EXPECT_EQ(clipping.colour(), rt::darkened(tint, 0.5));
+  }
+}
+
 TEST_F(Props, AButterflysWingsFollowItsBeat) {
   butterfly& fly = rt::spawn<butterfly>(centre_of(bench));
   fly.mspeed = 60;  // degrees; a tick at most adds 25 to it

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/floor_flow.h"
 #include "core/grids/level_grid.h"
+#include "core/gui_layout.h"
 #include "core/registry.h"
 #include "core/running_core.h"
 #include "core/sound.h"
@@ -21,6 +22,22 @@ namespace {
 using rt::audio;
 using testing::ElementsAre;
 using Core = RunningCore;
+
+TEST_F(Core, TheLayoutTableOfA1200By720Window) {
+  run_state<Display>() = Display({1200, 720});
+  precal_draw();
+  const std::pair<Gui, double> entries[] = {{Gui::gold_y, 120},
+                                            {Gui::gold_x, 1194},
+                                            {Gui::cell_pitch_x, 102},
+                                            {Gui::top_arrow_yscale, 1.2},
+                                            {Gui::bottom_arrow_yscale, -1.2},
+                                            {Gui::half_cell, 9},
+                                            {Gui::half_cell_width, 54},
+                                            {Gui::map_frame_width, 420}};
+  for (const auto& [entry, value] : entries) {
+    EXPECT_DOUBLE_EQ(PCD[entry], value) << static_cast<int>(entry);
+  }
+}
 
 TEST_F(Core, FloorStateGoesWithItsControllerEvenWhenTheNextOverlaps) {
   auto old_floor = std::make_unique<FloorScope>();

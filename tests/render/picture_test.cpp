@@ -1,6 +1,9 @@
 // What the passes put on the screen, through real OpenGL: a lit hall without a player.
 
 #include "actors/creatures/offscreen.h"
+#include "actors/objects/chests.h"
+#include "actors/objects/stairs.h"
+#include "asset_numbers.h"
 #include "baked_options.h"
 #include "core/dungeon.h"
 #include "core/gui_layout.h"
@@ -13,11 +16,13 @@
 #include "render/bind.h"
 #include "render/controller_basic.h"
 #include "render/darkness.h"
+#include "render/entity_layer.h"
 #include "render/floor_tiles.h"
 #include "render/passes.h"
 #include "render/shaders.h"
 #include "render/slot_picture.h"
 #include "render/surfaces.h"
+#include "runtime/graphics/tiles.h"
 #include "runtime/runtime.h"
 #include "runtime/world/object_types.h"
 #include "runtime/world/world.h"
@@ -44,7 +49,7 @@ class Picture : public testing::Test {
 
   Picture() {
     rt::object_types().declare(object_table());
-    rt::object_types().bind<Projector, back_controller>();
+    rt::object_types().bind<Projector, back_controller, ladder, treasure_chest_basic>();
     bind_render(rt::object_types());
     Settings_Init();
     Display_Init();
@@ -162,6 +167,80 @@ TEST_F(Picture, TilesScrollAsOnePieceWithoutSeamsOrShimmer) {
     }
     ASSERT_EQ(changed, 0) << move;
   }
+}
+
+/// Only what the world shows, without darkness or fog.
+class PlainPicture : public Picture {
+ protected:
+  PlainPicture() {
+    graphics_controller().mist = graphics_controller().shadow = false;
+    graphics_controller().torches_lit = false;
+    for (const Cell cell : whole_floor) explored().reveal(cell);
+    explored().minimap_refresh = true;
+  }
+
+  /// The world's pixel at the middle of a room pixel.
+  static rt::Pixel world_at(Vec2 room_point) {
+    const Vec2 at = room_to_gui(room_point + Vec2{0.5, 0.5});
+    return surfaces().surf.read()(rt::floor_int(at.x), rt::floor_int(at.y));
+  }
+};
+
+TEST_F(PlainPicture, ALadderShowsFaintlyDownAHoleAndNotThroughTheFloor) {
+  constexpr Cell hole{24, 21}, floored{26, 21}, opaque{25, 22};
+  constexpr Vec2 rail{4, 1};  // from a ladder's corner: the left rail's lit edge
+  dungeon().tiles[Layer::ground][hole] = dungeon().tiles[Layer::ground][opaque] = Tile::none;
+  redraw_tile(hole);
+  redraw_tile(opaque);
+  const rt::Pixel floor = (shot(), world_at(corner_of(floored) + rail));
+
+  rt::spawn(Obj::ladder, corner_of(hole));
+  rt::spawn(Obj::ladder, corner_of(floored));
+  const rt::Tile& picture =
+      *rt::gfx().tiles().get(*rt::gfx().tiles().find(1000000, centre_of(hole)));
+  rt::gfx().tiles().add(
+      {.sheet = picture.sheet, .part = picture.part, .at = corner_of(opaque), .depth = 1000000});
+  shot();
+  const rt::Pixel full = world_at(corner_of(opaque) + rail);
+  const rt::Pixel faint = world_at(corner_of(hole) + rail);
+  ASSERT_GT(full.red + full.green + full.blue, 150);
+  EXPECT_NEAR(faint.red, full.red * 0.9, 2);
+  EXPECT_NEAR(faint.green, full.green * 0.9, 2);
+  EXPECT_NEAR(faint.blue, full.blue * 0.9, 2);
+  EXPECT_EQ(world_at(corner_of(floored) + rail).colour(), floor.colour());
+}
+
+TEST_F(PlainPicture, AChestDrawsItselfUntilTheEntityLayerShowsIt) {
+  const Vec2 spot = centre_of({23, 21});
+  const rt::Pixel floor = (shot(), world_at(spot));
+  rt::spawn(Obj::havenstone_chest, corner_of({23, 21}));
+  shot();
+  const treasure_chest_basic& chest = *rt::first_of<treasure_chest_basic>();
+  const Vec2 middle = chest.position() + Vec2{0, -2};
+  ASSERT_NE(world_at(middle).colour(), floor.colour());
+
+  Surface_Check(SurfaceIndex::entities);
+  entity_surf_step();
+  shot();
+  EXPECT_EQ(world_at(middle).colour(), floor.colour());
+  const rt::Image layer = surfaces().entity_surf.read();
+  int drawn = 0;
+  for (const Cell p : Region{0, 0, layer.width() - 1, layer.height() - 1})
+    drawn += layer(p.x, p.y).alpha > 0;
+  EXPECT_GT(drawn, 20);
+}
+
+TEST_F(Picture, ATorchGlowsAtSevenTenthsOfItsFlicker) {
+  graphics_controller().mist = false;
+  runtime.frame();
+  // The torch hangs on the face of its wall, over the open cell below it.
+  const Vec2 flame = corner_of(torch) + Vec2{7, 8} + Vec2{0, 6};
+  const Vec2 view = rt::world().view().position;
+  const Vec2 on_layer = flame - Vec2{std::floor(view.x), std::floor(view.y)} + Vec2{2, 2};
+  const rt::Pixel glow =
+      surfaces().screen.read()(rt::floor_int(on_layer.x), rt::floor_int(on_layer.y));
+  EXPECT_NEAR(glow.red, firelight.red() * 0.7, 3);
+  EXPECT_NEAR(glow.green, firelight.green() * 0.7, 3);
 }
 
 TEST_F(Picture, IsSavedForASlotOnlyAndAlwaysFreesTheCamera) {

@@ -79,6 +79,7 @@ void entity::wade() {
   Pburst(psys_below, waterline, Fx::ripple, timing().TF_update);
   if (z == 0) {
     Saudio_play_sound_at(Snd::splash_snd, position());
+    // Over the wader: thrown up from its feet, the drops would hide behind its body.
     Pburst(psys_above, waterline, Fx::splash, rt::rng().whole(3, 5));
   }
   z = wading_depth;

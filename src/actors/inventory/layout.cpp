@@ -73,7 +73,7 @@ Rect use_box() {
   // In HUD units.
   constexpr double centre_x = 40;
   constexpr double below_panel_top = 70;
-  constexpr double y_under_the_anvil = 103;
+  constexpr double y_under_the_anvil = 103;  // the anvil's panel stands where the box would
 
   const Display& d = display();
   const double y =

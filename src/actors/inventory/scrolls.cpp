@@ -40,6 +40,7 @@ void Scroll_Of_Sacred_Knowledge(entity& /*reader*/) {
 void shed_likenesses(const entity& reader, const shadow_copy& copy) {
   constexpr Rect chest{-2, -5, 2, -3};
   const Fx likeness = creature_particle(reader.object_index());
+  // At full scale: at the quarter scale that a creature's sheet is drawn at, they would be specks.
   PT_set(likeness, {.sprite = {.id = copy.sprite_index, .random_frame = true},
                     .alpha = {1, 0},
                     .size = {0.075, 0.125},

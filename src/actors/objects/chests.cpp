@@ -65,6 +65,7 @@ void treasure_chest_basic::fall_apart() {
 }
 
 void treasure_chest_basic::on_draw() {
+  if (!true_draw) return;
   if (fade) draw_rays();
   draw_sprite_palette(*this, Spr::chest_pal, palette_index);
 }

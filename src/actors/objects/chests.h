@@ -14,6 +14,8 @@ class treasure_chest_basic : public breakable_basic {
   void on_draw() override;
 
   Carry carry;  ///< thieves go for a chest with gold in it
+  /// Whether it draws itself. Once the entity layer has drawn it, that layer shows it instead.
+  bool true_draw = true;
 
  protected:
   void fall_apart() override;

@@ -14,6 +14,7 @@ class Obstacle : public solid_basic {
 
   void on_create() override {
     solid_basic::on_create();
+    // By the foot of its cell, as creatures sort by their feet: what stands behind it is hidden.
     depth = -y - cell_size;
     image_speed = 0;
   }

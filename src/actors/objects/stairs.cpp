@@ -83,15 +83,18 @@ void decend::on_draw() {
     rt::gfx().clear();
     draw_entity(*hero, top_step + Vec2{pxstep, std::floor(pystep)});
   }
+  // The world is drawn at the view's exact position, so the window needs no shift for its fraction.
   rt::gfx().draw_surface_stretched(surfindex, stairwell.moved(position()));
 }
 
 void ladder::on_create() {
   constexpr Rect picture = Rect::at(corner_of({0, 2}), corner_of({1, 1}));
+  constexpr double alpha = 0.9;
   rt::gfx().tiles().add({.sheet = Spr::main_tiles_bg,
                          .part = picture,
                          .at = position(),
-                         .depth = Depth::floor_holes});
+                         .depth = Depth::ladders,
+                         .alpha = alpha});
 }
 
 void portal::on_create() { depth = -y; }

@@ -26,8 +26,7 @@ void stir_up_something(grass& tuft) {
 
 void cut(grass& tuft) {
   constexpr int find_odds = 4;
-  PST[tuft.particle_index].colour =
-      rt::ParticleColour::mixed(tuft.image_blend, rt::darkened(tuft.image_blend, 0.5));
+  PST[tuft.particle_index].colour = {tuft.image_blend, rt::darkened(tuft.image_blend, 0.5)};
   Pburst(psys_above, Rect::at(tuft.position(), half_cell * 2), tuft.particle_index,
          rt::rng().whole(5, 8));
   tuft.cut_down();

@@ -24,6 +24,7 @@ void potion_projectile_basic::on_create() { flip = risk(2); }
 
 void potion_projectile_basic::on_destroy() {
   if (flow().tearing_down) return;
+  // Under the creatures, as a stain on the floor is, not over whoever walks through it.
   Pburst(psys_below, position(), Fx::potion_mark);
   Saudio_play_sound_at(Snd::vial_shatter_snd, position());
   spill();

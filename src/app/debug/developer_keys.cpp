@@ -20,8 +20,14 @@ namespace mv {
 namespace {
 
 void toggle_whole_floor_view() {
-  Vec2& size = rt::world().view().size;
-  size = size == view_size ? rt::world().room().size : view_size;
+  rt::View& view = rt::world().view();
+  if (view.size == view_size) {
+    view.position = {};
+    view.size = rt::world().room().size;
+  } else {
+    view.size = view_size;
+    view_center();
+  }
 }
 
 void make_armour_swift() {

@@ -42,6 +42,7 @@ void ParticleTester::change_system(int by) {
 }
 
 void ParticleTester::change_type(int by) {
+  // Over every number that the type table has room for; most hold no type.
   const int number = wrap(static_cast<int>(current_ptype + by), 0, static_cast<int>(Fx::count) - 1);
   current_ptype = Fx{number};
   pop_message(fmt::format("Particle ID: {}", number), report_colour);

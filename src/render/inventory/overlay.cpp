@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "actors/inventory/layout.h"
 #include "actors/inventory/pointer.h"
 #include "core/colours.h"
@@ -92,7 +94,7 @@ void paint_tooltip(const Tooltip& tooltip) {
 Tooltip lay_out_tooltip(ItemKey key) {
   constexpr double left = 9;
   constexpr double top_margin = 1.5;
-  constexpr Vec2 room{62, 44};
+  constexpr double share_of_the_frame = 0.221;
   constexpr double largest_scale = 0.15;
   // In font pixels, so that the lines break alike in every window.
   constexpr double break_after = 330;
@@ -104,11 +106,11 @@ Tooltip lay_out_tooltip(ItemKey key) {
   };
   const TextFit fit{break_after, [&size_of](std::string_view line) { return size_of(line).x; }};
   const std::string text = recolorize_text(stat_description(key, fit), legible);
-  const Vec2 size = size_of(decolorize_text(text)) + Vec2{gaps_at_tags, 0};
-  const Vec2 most = room * d.hud_unit() / size;
-  const double scale = std::min({most.x, most.y, largest_scale * d.wf});
+  const Vec2 size = size_of(decolorize_text(text));
+  const double scale = std::clamp(PCD[Gui::map_inner_width] / size.x * d.wf * share_of_the_frame,
+                                  0.0, largest_scale * d.wf);
   const Vec2 corner{left * d.wf, PCD[Gui::stats_y] + top_margin * d.hf};
-  return {text, scale, Rect::at(rt::nearest(corner), size * scale)};
+  return {text, scale, Rect::at(rt::nearest(corner), (size + Vec2{gaps_at_tags, 0}) * scale)};
 }
 
 void redraw_inventory() {

@@ -70,7 +70,8 @@ void Tiles::draw(Graphics& graphics, double depth) const {
   if (!graphics.draws()) return;
   for (const TileId id : touching(depth, graphics.visible_area())) {
     const Tile& tile = tiles_.at(id);
-    graphics.draw_sprite_part(tile.sheet, tile.part, tile.at, {.frame = tile.frame});
+    graphics.draw_sprite_part(tile.sheet, tile.part, tile.at,
+                              {.frame = tile.frame, .alpha = tile.alpha});
   }
 }
 

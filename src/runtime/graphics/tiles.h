@@ -25,6 +25,7 @@ struct Tile {
   Vec2 at;    ///< its top-left corner in the room
   double depth = 0;
   int frame = 0;
+  double alpha = 1;
 
   Rect area() const { return Rect::at(at, part.size()); }
 };
