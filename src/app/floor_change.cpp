@@ -21,6 +21,7 @@ int floor_beyond(Exit exit) {
   return exit == Exit::stairs_up ? here - 1 : here;
 }
 
+/// A dead or mad player stays: its restart is coming, and a floor change would save it so.
 bool fit_to_travel() {
   const player* hero = the_player();
   return hero != nullptr && !character().player_dead && character().sanity >= 0 &&
@@ -41,6 +42,7 @@ void DungeonFloors::Transition_Player(Exit exit) {
   // A floor half built or half torn down has no explored map worth storing.
   if (flow().show_loading || flow().tearing_down) return;
   const int destination = floor_beyond(exit);
+  // The first floor's up stairs lead nowhere: the dungeon has no floor above it.
   if (destination < first_floor || !fit_to_travel()) return;
 
   close_inventory();  // a stack on the pointer would not be saved

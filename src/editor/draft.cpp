@@ -14,6 +14,7 @@ int Draft::at(int layer, Cell cell) const {
 
 void Draft::paint(int layer, Cell cell, int code) {
   if (!bounds.contains(cell) || at(layer, cell) == code) return;
+  // One start only: a floor built from a file with two would have two players.
   if (layer == Layer::creature && code == start_mark) {
     while (const auto start = grid_of(layer).find(start_mark)) set(layer, *start, no_object);
   }

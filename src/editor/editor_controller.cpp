@@ -94,7 +94,8 @@ void CLEAN_controller::on_step() {
   rt::input().cursor_visible = true;
   if (!view_surface_.exists()) view_surface_ = rt::gfx().make_surface(display().size());
 
-  // A pointer that has never moved lies in the very corner, and must not carry the room off.
+  // A pointer that has never moved lies in the very corner, and one left in an edge band while
+  // another window has the focus would carry the room off.
   const Vec2 pointer = rt::input().mouse().gui_position();
   if (pointer != Vec2{} && rt::host().has_focus()) view_pan(pointer);
   Clean_Controls();

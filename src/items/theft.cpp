@@ -19,6 +19,7 @@ void take_loot(Loot& loot, SlotGrid& bag, const ItemMap& items) {
   for (const Cell cell : bag.bounds()) {
     const ItemStack stack = bag[cell].stack;
     if (!stack) continue;
+    // Added to what an earlier theft took, which would otherwise be lost.
     StolenStack& stolen = loot.stolen_stuff.emplace_back(StolenStack{stack, cell});
     if (stack.key.is_copy()) stolen.record = get_item_info(stack.key, items);
   }

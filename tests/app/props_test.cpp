@@ -239,6 +239,35 @@ TEST_F(Props, APitLosesCreaturesButLetsThePlayerOutBesideTheWalls) {
   }
 }
 
+TEST_F(Props, APitRingedByRockLetsThePlayerOutBeyondTheRockNotIntoIt) {
+  // Rock from 8 to 15 pixels out on every side: every spot the pit tries, a cell from its middle,
+  // lies in it, and the open floor beyond is nearer to each of them than the hole is.
+  pit& hole = place<pit>(Obj::pit, bench);
+  const Vec2 middle = centre_of(bench);
+  constexpr double inner = 8, outer = 15;
+  const Rect strips[] = {Rect::between({-outer, -outer}, {outer, -inner}),
+                         Rect::between({-outer, inner}, {outer, outer}),
+                         Rect::between({-outer, -inner}, {-inner, inner}),
+                         Rect::between({inner, -inner}, {outer, inner})};
+  for (const Rect& strip : strips) {
+    rt::Instance& rock = rt::spawn(Obj::solid_block, middle + strip.corner());
+    rock.mask_index = Spr::cell_mask;
+    rock.image_scale = strip.size() / cell_size;
+  }
+
+  for (int fall = 0; fall < 6; ++fall) {
+    stand_at(middle);
+    ASSERT_EQ(hole.pitted.size(), 1U);
+    run_until([&] { return hole.pitted.empty(); });
+    run_frames(2);  // a player let out over the hole would fall in again by now
+    const Vec2 away = hero().position() - middle;
+    SCOPED_TRACE(testing::Message() << "out at " << away.x << ", " << away.y);
+    EXPECT_FALSE(rt::hits(rt::Placed(hero()), Obj::back_controller)) << "shut in the rock";
+    EXPECT_TRUE(hole.pitted.empty() && hero().visible) << "back in the hole";
+    EXPECT_GE(std::max(std::abs(away.x), std::abs(away.y)), outer);
+  }
+}
+
 TEST_F(Props, EachTrapHurtsWhoeverStepsOnIt) {
   for (const rt::ObjectId kind : {Obj::bear_trap, Obj::trap, Obj::lava, Obj::spikey}) {
     hero().Estat[Stat::health] = 100;

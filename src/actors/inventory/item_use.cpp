@@ -21,6 +21,7 @@ void read_scroll(player& reader, Scroll kind) {
 void open_bundle(ItemKey bundle) {
   MoveResult move;
   for (const ItemKey book : get_item_info(bundle).books) {
+    // A book that finds no room falls at the feet, where it would be lost with the bundle.
     stow_or_spill({create_item(book), 1}, Inventory(), item_map(), move.spilled);
   }
   pull_item(bundle);

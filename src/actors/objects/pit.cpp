@@ -5,7 +5,6 @@
 
 #include "actors/creatures/entity.h"
 #include "actors/creatures/sheets.h"
-#include "actors/objects/unstuck.h"
 #include "asset_numbers.h"
 #include "core/chance.h"
 #include "effects/depths.h"
@@ -71,7 +70,7 @@ void pit::let_out(entity& hero) const {
     hero.move_to(centre() + rt::along(rrandom(360), cell_size));
     if (!place_meeting(hero, hero.position(), rt::any_object)) break;
   }
-  wall_unstuck(hero);  // the last spot tried may lie in rock, where the player would be shut in
+  // Else the last spot stands: in rock, the player's own touch of the walls frees it this frame.
   hero.visible = true;
   hero.melee_hit = false;
 }

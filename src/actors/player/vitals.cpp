@@ -60,6 +60,7 @@ void player::Player_Death_Check() {
   } else if (!alarms.armed(ControllerAlarm::death)) {
     Estat[Stat::health] = 0;
     alarms[ControllerAlarm::death] = 1;
+    // Closed: only closing starts time again and puts back what the pointer holds.
     close_inventory();
   }
 

@@ -70,6 +70,7 @@ void magic_bolt_basic::on_touch(entity& victim) {
 void magic_bolt_basic::clash(magic_bolt_basic& other) {
   // One side for both, or they would clash again for as long as they overlap.
   faction = other.faction = wild_faction();
+  // Backed out along its old way before it turns, or it would back into the other bolt.
   rt::move_outside(*this, direction + 180, clash_clearance, other);
   direction = rt::direction_to(other.previous, previous);
   other.direction = direction + 180;

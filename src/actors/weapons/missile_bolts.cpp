@@ -109,6 +109,7 @@ void LightningBolt::on_alarm(int slot) {
 void LightningBolt::burst() { Pburst(psys_above, position(), Fx::crackle, burst_particles); }
 
 void shock_bolt::on_touch(entity& victim) {
+  // Not from its caster, which it touches as it sets off: every cast would arc into its allies.
   if (victim.is_a(Obj::enemy_basic) && !M.is(victim)) {
     for (const enemy_basic& next : rt::instances_of<enemy_basic>()) {
       if (&next == &victim || !in_clear_line(victim.position(), next.position())) continue;
