@@ -126,7 +126,8 @@ void types_30() {
        .size = {1, 1.25, -0.05}, .speed = {1, 1, -0.05}, .direction = {30, 165}, .life = {20, 25}});
   PT_set(Fx::metal_spark,
       {.sprite = {Spr::fx_spark_streak_spr}, .colour = {Col::white, Col::yellow, Col::red},
-       // All round until a blade's strike on a wall first aims them.
+       // All round until a blade's strike first aims them: left at no angle, they would fly on one
+       // line and read as a single dash.
        .size = {0.33, 0.9, -0.03}, .speed = {2, 3, -0.2}, .direction = any_way,
        .orient_to_direction = true, .life = {10, 15}});
   PT_set(Fx::boss_spark,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/running_core.h"
 #include "core/timing.h"
 #include "effects/apparitions.h"
@@ -67,6 +69,23 @@ TEST_F(Feedback, OnlyTheHudParticlesMoveWhileTimeIsFrozen) {
   for (int frame = 0; frame < 10; ++frame) Particle_Step();
   EXPECT_EQ(PS(psys_above).count(), 1);
   EXPECT_EQ(PS(psys_HUD).count(), 0);
+}
+
+TEST_F(Feedback, UnaimedSparksBurstEveryWayAndSmokeThinsAwayBeforeItGoes) {
+  // No blade has struck yet, as when a bear trap snaps first on a floor.
+  Pburst(psys_above, Vec2{}, Fx::metal_spark, 12);
+  double least = 360, most = 0;
+  for (const rt::Particle& spark : PS(psys_above).particles()) {
+    least = std::min(least, spark.direction);
+    most = std::max(most, spark.direction);
+  }
+  EXPECT_GT(most - least, 180) << "sparks stacked on one line read as a single dash";
+
+  PS(psys_above).clear_particles();
+  Pburst(psys_above, Vec2{}, Fx::death_smoke);
+  const auto puff = [] { return PS(psys_above).particles().front(); };
+  while (puff().age < puff().life * 9 / 10) Particle_Step();
+  EXPECT_LT(puff().alpha(), 0.3) << "a whole black puff would wink out at once";
 }
 
 TEST_F(Feedback, ADecalSkippedForAnUnseenCreatureSpoilsNoOther) {

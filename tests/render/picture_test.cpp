@@ -196,8 +196,9 @@ TEST_F(PlainPicture, ALadderShowsFaintlyDownAHoleAndNotThroughTheFloor) {
 
   rt::spawn(Obj::ladder, corner_of(hole));
   rt::spawn(Obj::ladder, corner_of(floored));
-  const rt::Tile& picture =
-      *rt::gfx().tiles().get(*rt::gfx().tiles().find(1000000, centre_of(hole)));
+  const std::optional<rt::TileId> laid = rt::gfx().tiles().find(1000000, centre_of(hole));
+  ASSERT_TRUE(laid) << "not under the floor";
+  const rt::Tile& picture = *rt::gfx().tiles().get(*laid);
   rt::gfx().tiles().add(
       {.sheet = picture.sheet, .part = picture.part, .at = corner_of(opaque), .depth = 1000000});
   shot();
