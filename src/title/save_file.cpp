@@ -111,7 +111,7 @@ void Save_Game(rt::Map& record) {
   SaveNews news;
   const std::optional<std::string> backup = refresh_slots(GAMESAVE, news);
   if (save_way().refused) {
-    news.push_back(save_news::NotSaved{});
+    news.push_back(*save_way().refused);
   } else if (const std::optional<int> slot = slot_for(record)) {
     record[Field::save_slot] = slot_key(*slot);
     GAMESAVE[slot_key(*slot)] = rt::to_text(record);
@@ -138,8 +138,8 @@ void Save_Game_Settings() {
   if (backup) {
     news.push_back(write_save_file(save_file().GAMESAVE, *backup, news));
     progress().save_behind = !std::get<save_news::Saved>(news.back()).written;
-  } else {
-    news.push_back(save_news::NotSaved{});
+  } else if (save_way().refused) {
+    news.push_back(*save_way().refused);
   }
   tell(news);
 }

@@ -3,6 +3,7 @@
 // What the player and the log are told of the save file. The parts that read and decide give what
 // happened as news; this is the one place that says it.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -48,7 +49,11 @@ struct Behind {
 struct Unchecked {
   std::vector<int> slots;
 };
-struct NotSaved {};
+/// Nothing is saved this run: a file may not be read, or, where `link` names one, it is a link to
+/// what is not a save, left as it is.
+struct NotSaved {
+  std::optional<SaveCopy> link;
+};
 struct NoFreeSlot {};
 /// How a save went: it failed where `written` says, at the file `name`.
 struct Saved {

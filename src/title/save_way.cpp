@@ -58,15 +58,19 @@ rt::FileWrite keep_both_aside(SaveNews& news, bool in_play) {
 bool clear_the_backup(SaveNews& news) {
   const rt::FileRead backup = rt::read_file_or_reason(backup_file_name);
   if (backup.status == rt::FileRead::Status::refused) {
-    if (!save_way().refused) news.push_back(Refused{SaveCopy::backup, backup.reason, false});
-    save_way().refused = true;
+    if (!save_way().refused) {
+      news.push_back(Refused{SaveCopy::backup, backup.reason, false});
+      save_way().refused = NotSaved{};
+    }
     return false;
   }
   if (backup.status == rt::FileRead::Status::read && !backup.bytes.empty() &&
       !rt::decode_map_file(backup.bytes) && !known_damage(backup.bytes)) {
     news.push_back(DamagedInPlay{SaveCopy::backup});
     save_way().backup_in_the_way = backup.bytes;
-    return static_cast<bool>(keep_aside(SaveCopy::backup, news, true));
+    const rt::FileWrite kept = keep_aside(SaveCopy::backup, news, true);
+    if (!kept) news.push_back(Saved{.written = kept, .name = unreadable_base});
+    return static_cast<bool>(kept);
   }
   if (backup.status != rt::FileRead::Status::unfit) return true;
   const std::string free_name = file_append_name(unreadable_base, ".dat");
@@ -107,9 +111,11 @@ rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play) {
 }
 
 std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
-  if (!leads_to_a_save(save_file_name, news) || !leads_to_a_save(backup_file_name, news)) {
-    save_way().refused = true;
-    return std::nullopt;
+  for (const SaveCopy copy : {SaveCopy::save_file, SaveCopy::backup}) {
+    if (!leads_to_a_save(name_of(copy), news)) {
+      save_way().refused = NotSaved{copy};
+      return std::nullopt;
+    }
   }
   rt::StoredMap on_disk = rt::load_map(save_file_name);
   switch (on_disk.status) {
@@ -126,8 +132,10 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
       }
       break;
     case rt::StoredMap::Status::refused:
-      if (!save_way().refused) news.push_back(Refused{SaveCopy::save_file, on_disk.reason, false});
-      save_way().refused = true;
+      if (!save_way().refused) {
+        news.push_back(Refused{SaveCopy::save_file, on_disk.reason, false});
+        save_way().refused = NotSaved{};
+      }
       return std::nullopt;
     case rt::StoredMap::Status::missing: break;
   }

@@ -22,7 +22,7 @@ struct SaveWay {
   std::optional<std::string> backup_in_the_way;
   /// A save that is there but may not be read is the player's to mend: nothing is written over it
   /// while the game runs. The same where the save or its backup is a link to what is not a save.
-  bool refused = false;
+  std::optional<save_news::NotSaved> refused;
 };
 inline SaveWay& save_way() { return run_state<SaveWay>(); }
 

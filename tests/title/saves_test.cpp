@@ -341,6 +341,7 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       EXPECT_TRUE(told("could not be read")) << damaged.damage;
       EXPECT_EQ(told("from the backup"), damaged.told != nullptr) << damaged.damage;
       EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+    EXPECT_TRUE(every_line_fits()) << damaged.damage;
       EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
     }
   }
@@ -363,13 +364,6 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
   go_down(2);  // since the backup was written only the second has moved on, to floor 2
   const std::string last = bytes(), backup = bytes(backup_file_name);
   const std::size_t characters = last.find("3:GS1");
-  const auto from_backup = [] {
-    std::vector<std::string> lines;
-    for (const MessageLog::Line& line : message_log().message_list) {
-      if (line.text.find("from the backup") != std::string::npos) lines.push_back(line.text);
-    }
-    return lines;
-  };
   constexpr int cuts = 40;
   for (int cut = 0; cut < cuts; ++cut) {
     const std::size_t size = last.size() * cut / cuts;
@@ -380,12 +374,11 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
     EXPECT_EQ(floor_of(3), 1) << size;
     if (size < characters) continue;  // the checksums ahead of the characters are cut too
     const bool second_whole = floor_of(2) == 2;
-    EXPECT_THAT(from_backup(),
-                testing::ElementsAreArray(
-                    second_whole ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"One character comes from the backup, "
-                                                            "one save behind: slot 2."}))
-        << size;
+    EXPECT_EQ(times_told("from the backup"), second_whole ? 0 : 1) << size;
+    if (!second_whole) {
+      EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2.")) << size;
+    }
+    EXPECT_TRUE(every_line_fits()) << size;
   }
 }
 
@@ -430,6 +423,7 @@ TEST_F(Saves, ACharacterThatNothingVouchesForIsNamed) {
         << damaged.damage;
     EXPECT_EQ(told("nothing vouches"), damaged.told != nullptr) << damaged.damage;
     EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+    EXPECT_TRUE(every_line_fits()) << damaged.damage;
   }
 }
 
