@@ -12,6 +12,7 @@
 #include "actors/player/player.h"
 #include "core/dungeon.h"
 #include "core/floor_flow.h"
+#include "core/progress.h"
 #include "core/settings.h"
 #include "core/text/packing.h"
 #include "floorgen/edit_log.h"
@@ -341,7 +342,7 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       EXPECT_TRUE(told("could not be read")) << damaged.damage;
       EXPECT_EQ(told("from the backup"), damaged.told != nullptr) << damaged.damage;
       EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
-    EXPECT_TRUE(every_line_fits()) << damaged.damage;
+      EXPECT_TRUE(every_line_fits()) << damaged.damage;
       EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
     }
   }
@@ -576,6 +577,20 @@ TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
   EXPECT_EQ(on_disk().at("GS3"), before.at("GS3"));
   EXPECT_NE(on_disk().at("GS1"), before.at("GS1"));
   EXPECT_EQ(rt::load_map(path(backup_file_name)).map.at("GS1"), before.at("GS1"));
+}
+
+TEST_F(Saves, ABackupDamagedInPlayThatCannotBeSetAsideFailsTheSaveAndSaysSo) {
+  store_characters(2);
+  RunningGame& game = boot();
+  game.start_slot(1);
+  const std::string stored = bytes(), torn = stored.substr(0, stored.size() / 2);
+  put(torn, backup_file_name);
+  on_a_full_disk([&] { game.leave_by(Exit::stairs_down); });
+
+  EXPECT_TRUE(told("The backup was damaged during play."));
+  EXPECT_TRUE(told("The game could not be saved.") && told("File too large"));
+  EXPECT_TRUE(bytes() == stored && bytes(backup_file_name) == torn);
+  EXPECT_TRUE(progress().save_behind);
 }
 
 TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
