@@ -61,9 +61,9 @@ void Load_Game() {
   const rt::StoredMap backup = read_if_ours(backup_file_name, news);
   SaveStart start = read_save(file, backup);
   std::ranges::move(start.save_file, std::back_inserter(news));
-  keep_aside(SaveCopy::save_file, news, false);
+  keep_aside(SaveCopy::save_file, news);
   std::ranges::move(start.backup, std::back_inserter(news));
-  keep_aside(SaveCopy::backup, news, false);
+  keep_aside(SaveCopy::backup, news);
   std::ranges::move(start.characters, std::back_inserter(news));
   tell(news);
 

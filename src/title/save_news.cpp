@@ -97,9 +97,7 @@ void tell(const SaveNews& news) {
         say(fmt::format("The {} was damaged during play.", called(damaged.copy)));
       },
       [](const Missing&) { say("The save file is missing."); },
-      [](const KeptAs& kept) {
-        say(fmt::format("{} {}.", kept.in_play ? "Kept as" : "It has been kept as", kept.name));
-      },
+      [](const KeptAs& kept) { say(fmt::format("Kept as {}.", kept.name)); },
       [](const LeftAlone& left) { tell_left_alone(left.name, left.in_the_way); },
       [](const Behind& behind) { tell_behind(behind); },
       [](const Unchecked& unchecked) { tell_unchecked(unchecked.slots); },

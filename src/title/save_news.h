@@ -33,7 +33,6 @@ struct Missing {};
 /// A damaged file, or what is no file at all, has been moved out of the way under a free name.
 struct KeptAs {
   std::string name;
-  bool in_play;  ///< the log in play has room for a short line only
 };
 /// A link to what is not a save, which the game leaves as it is.
 struct LeftAlone {

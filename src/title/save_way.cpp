@@ -46,9 +46,9 @@ bool known_damage(const std::string& bytes) {
          kept_copy(bytes);
 }
 
-rt::FileWrite keep_both_aside(SaveNews& news, bool in_play) {
-  rt::FileWrite cleared = keep_aside(SaveCopy::save_file, news, in_play);
-  if (cleared) cleared = keep_aside(SaveCopy::backup, news, in_play);
+rt::FileWrite keep_both_aside(SaveNews& news) {
+  rt::FileWrite cleared = keep_aside(SaveCopy::save_file, news);
+  if (cleared) cleared = keep_aside(SaveCopy::backup, news);
   return cleared;
 }
 
@@ -68,7 +68,7 @@ bool clear_the_backup(SaveNews& news) {
       !rt::decode_map_file(backup.bytes) && !known_damage(backup.bytes)) {
     news.push_back(DamagedInPlay{SaveCopy::backup});
     save_way().backup_in_the_way = backup.bytes;
-    const rt::FileWrite kept = keep_aside(SaveCopy::backup, news, true);
+    const rt::FileWrite kept = keep_aside(SaveCopy::backup, news);
     if (!kept) news.push_back(Saved{.written = kept, .name = unreadable_base});
     return static_cast<bool>(kept);
   }
@@ -76,7 +76,7 @@ bool clear_the_backup(SaveNews& news) {
   const std::string free_name = file_append_name(unreadable_base, ".dat");
   if (!rt::rename_file(backup_file_name, free_name)) return true;  // the save will say it failed
   news.push_back(Unreadable{SaveCopy::backup});
-  news.push_back(KeptAs{free_name, true});
+  news.push_back(KeptAs{free_name});
   return true;
 }
 
@@ -93,7 +93,7 @@ rt::StoredMap read_if_ours(const char* name, SaveNews& news) {
 
 /// Its bytes are copied, with its mode, so that a link stays a link and the file is still there to
 /// be read again if the game ends before it saves; what is not a file at all is moved.
-rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play) {
+rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news) {
   std::optional<std::string>& bytes = in_the_way(copy);
   if (!bytes) return {};
   std::optional<std::string> aside = kept_copy(*bytes);
@@ -105,7 +105,7 @@ rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play) {
     if (moved) aside = free_name;
   }
   if (!aside) return moved;
-  news.push_back(KeptAs{*aside, in_play});
+  news.push_back(KeptAs{*aside});
   bytes.reset();
   return {};
 }
@@ -128,7 +128,7 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
       if (!known_damage(on_disk.bytes)) {
         news.push_back(DamagedInPlay{SaveCopy::save_file});
         save_way().in_the_way = std::move(on_disk.bytes);
-        keep_both_aside(news, true);
+        keep_both_aside(news);
       }
       break;
     case rt::StoredMap::Status::refused:
@@ -144,7 +144,7 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
 }
 
 Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup, SaveNews& news) {
-  Saved saved{.written = keep_both_aside(news, false), .name = unreadable_base};
+  Saved saved{.written = keep_both_aside(news), .name = unreadable_base};
   if (saved.written) {
     saved.name = backup_file_name;
     saved.written = rt::write_file(backup_file_name, backup, rt::map_file_kind);

@@ -31,7 +31,7 @@ rt::StoredMap read_if_ours(const char* name, SaveNews& news);
 
 /// Keeps the damaged file under a free name, before anything is written over it. Gives how that
 /// went: written where it is out of the way, or nothing was.
-rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play);
+rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news);
 
 /// Takes into `GAMESAVE` the characters that another copy of the game may have stored since the
 /// file was read, and gives what the backup is to hold: the file as it is, or failing that the

@@ -174,7 +174,7 @@ TEST_F(Links, ADamagedSaveBehindALinkIsKeptWithItsModeAndThenWrittenThrough) {
   fs::create_symlink(real, path());
 
   boot().choose("Bard");
-  EXPECT_TRUE(told("could not be read") && told("kept as GAMESAVE_unreadable.dat"));
+  EXPECT_TRUE(told("could not be read") && told("Kept as GAMESAVE_unreadable.dat."));
   EXPECT_EQ(snapshot(path("GAMESAVE_unreadable.dat")).mode & 07777, 0600);
   EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable.dat")), stored.substr(0, stored.size() / 2));
   EXPECT_TRUE(fs::is_symlink(path()));

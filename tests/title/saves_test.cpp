@@ -304,7 +304,7 @@ TEST_F(Saves, AFolderInPlaceOfTheSaveIsMovedAsideWhateverWasKeptBefore) {
   std::filesystem::rename(path("stored.dat"), path() / "stored.dat");
 
   boot().choose("Bard");
-  EXPECT_TRUE(told("It has been kept as GAMESAVE_unreadable1.dat."));
+  EXPECT_TRUE(told("Kept as GAMESAVE_unreadable1.dat."));
   EXPECT_TRUE(std::filesystem::exists(path("GAMESAVE_unreadable1.dat") / "stored.dat"));
   EXPECT_TRUE(on_disk().contains("GS1"));
 }
