@@ -14,6 +14,8 @@ namespace mv {
 namespace {
 
 constexpr std::size_t most_lines = 5;
+// In letters: what fits left of the quick slots in the smallest window.
+constexpr std::size_t widest_line = 36;
 // In real ticks.
 constexpr int stay_on_arrival = 150;
 constexpr int stay_after_new_line = 210;
@@ -35,14 +37,42 @@ void pop_message(std::string text, Colour colour) {
   clear_messages() = stay_after_new_line;
 }
 
-void pin_messages(std::vector<MessageLog::Line> lines) { message_log().pinned = std::move(lines); }
+std::vector<std::string> log_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (text.size() > widest_line) {
+    std::size_t end = widest_line;
+    for (const std::string_view breaks : {"/ ", "-_."}) {
+      const std::size_t after = text.find_last_of(breaks, widest_line - 1);
+      if (after != std::string_view::npos && after > 0) {
+        end = after + 1;
+        break;
+      }
+    }
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
+void pop_long_message(std::string_view text, Colour colour) {
+  for (std::string& line : log_lines(text)) pop_message(std::move(line), colour);
+}
+
+void pin_messages(std::vector<MessageLog::Line> lines) {
+  std::vector<MessageLog::Line>& pinned = message_log().pinned;
+  pinned.clear();
+  for (const MessageLog::Line& line : lines) {
+    for (std::string& part : log_lines(line.text)) pinned.push_back({std::move(part), line.colour});
+  }
+}
 
 void unpin_messages() { message_log().pinned.clear(); }
 
 void tell_left_alone(std::string_view name, std::string_view in_the_way) {
   if (!message_log().left_alone.emplace(name).second) return;
   rt::debug_output(fmt::format("{} is {}: nothing will be written there.", name, in_the_way));
-  pop_message(fmt::format("{} is {}.", name, in_the_way), Col::orange);
+  pop_long_message(fmt::format("{} is {}.", name, in_the_way), Col::orange);
   pop_message("Nothing will be written there.", Col::orange);  // short enough for the log in play
 }
 

@@ -26,7 +26,13 @@ struct MessageLog {
 inline MessageLog& message_log() { return run_state<MessageLog>(); }
 
 void pop_message(std::string text, Colour colour);
-/// In place of those pinned before, to be read from the top.
+/// A text in lines that leave the quick slots clear even in the smallest window, each broken after
+/// the last space or folder's end that lets it fit, else after a dash, an underscore or a dot, else
+/// where it must. No letter is dropped: the lines joined give the text again.
+std::vector<std::string> log_lines(std::string_view text);
+/// Says a text that may run long, in as many lines of the log as `log_lines` gives.
+void pop_long_message(std::string_view text, Colour colour);
+/// In place of those pinned before, to be read from the top, each in lines as `log_lines` gives.
 void pin_messages(std::vector<MessageLog::Line> lines);
 void unpin_messages();
 /// Tells the player and the log, once a run, that the game leaves a file of its own as it is, since

@@ -61,9 +61,9 @@ void Load_Game() {
   const rt::StoredMap backup = read_if_ours(backup_file_name, news);
   SaveStart start = read_save(file, backup);
   std::ranges::move(start.save_file, std::back_inserter(news));
-  keep_aside(SaveCopy::save_file, news, false);
+  keep_aside(SaveCopy::save_file, news);
   std::ranges::move(start.backup, std::back_inserter(news));
-  keep_aside(SaveCopy::backup, news, false);
+  keep_aside(SaveCopy::backup, news);
   std::ranges::move(start.characters, std::back_inserter(news));
   tell(news);
 
@@ -111,7 +111,7 @@ void Save_Game(rt::Map& record) {
   SaveNews news;
   const std::optional<std::string> backup = refresh_slots(GAMESAVE, news);
   if (save_way().refused) {
-    news.push_back(save_news::NotSaved{});
+    news.push_back(*save_way().refused);
   } else if (const std::optional<int> slot = slot_for(record)) {
     record[Field::save_slot] = slot_key(*slot);
     GAMESAVE[slot_key(*slot)] = rt::to_text(record);
@@ -138,8 +138,8 @@ void Save_Game_Settings() {
   if (backup) {
     news.push_back(write_save_file(save_file().GAMESAVE, *backup, news));
     progress().save_behind = !std::get<save_news::Saved>(news.back()).written;
-  } else {
-    news.push_back(save_news::NotSaved{});
+  } else if (save_way().refused) {
+    news.push_back(*save_way().refused);
   }
   tell(news);
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <system_error>
 
 #include "effects/messages.h"
@@ -21,26 +20,8 @@ std::string_view called(SaveCopy copy) {
   return copy == SaveCopy::save_file ? "save file" : "backup";
 }
 
-/// A path in lines that leave the quick slots clear even in the smallest window, broken after a
-/// folder's name where one ends soon enough, else between words of a name.
-std::vector<std::string> broken_at_folders(std::string_view path) {
-  constexpr std::size_t widest = 36;
-  std::vector<std::string> lines;
-  while (path.size() > widest) {
-    std::size_t end = widest;
-    for (const std::string_view breaks : {"/", "-_. "}) {
-      const std::size_t after = path.find_last_of(breaks, widest - 1);
-      if (after != std::string_view::npos && after > 0) {
-        end = after + 1;
-        break;
-      }
-    }
-    lines.emplace_back(path.substr(0, end));
-    path.remove_prefix(end);
-  }
-  lines.emplace_back(path);
-  return lines;
-}
+/// In lines that leave the quick slots clear, as every line of the save's telling is.
+void say(std::string_view text) { pop_long_message(text, warning); }
 
 /// What the player can do about a save that failed for that reason, a line each.
 std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
@@ -51,17 +32,13 @@ std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   }
   if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
       error == std::errc::operation_not_permitted) {
-    // In full, where the game plays in its working directory too, on lines of their own: the
+    // In full, where the game plays in its working directory too, on a line of its own: the
     // folder of the file that was to be written, which a link may have taken elsewhere.
     std::error_code unknown;
     const std::filesystem::path file =
         failure.place.empty() ? rt::storage_path(save_file_name) : failure.place;
-    std::vector<std::string> lines = {"Let the game write in its folder:"};
-    std::ranges::move(
-        broken_at_folders(
-            std::filesystem::absolute(file, unknown).parent_path().lexically_normal().string()),
-        std::back_inserter(lines));
-    return lines;
+    return {"Let the game write in its folder:",
+            std::filesystem::absolute(file, unknown).parent_path().lexically_normal().string()};
   }
   return {"Look to the disk and the save folder."};
 }
@@ -86,19 +63,16 @@ void tell_saved(const save_news::Saved& saved) {
 /// By slot, since a name may be too long for the log, and the title lists them in slot order.
 void tell_behind(const save_news::Behind& behind) {
   const std::size_t count = behind.slots.size();
-  pop_message(
-      fmt::format("{} from the backup{}: slot{} {}.",
+  say(fmt::format("{} from the backup{}: slot{} {}.",
                   count == 1 ? "One character comes" : fmt::format("{} characters come", count),
                   behind.certain ? ", one save behind" : " and may be one save behind",
-                  count == 1 ? "" : "s", slot_list(behind.slots)),
-      warning);
+                  count == 1 ? "" : "s", slot_list(behind.slots)));
 }
 
 void tell_unchecked(const std::vector<int>& slots) {
   const bool one = slots.size() == 1;
-  pop_message(fmt::format("The character{} in slot{} {} may be damaged: nothing vouches for {}.",
-                          one ? "" : "s", one ? "" : "s", slot_list(slots), one ? "it" : "them"),
-              warning);
+  say(fmt::format("The character{} in slot{} {} may be damaged: nothing vouches for {}.",
+                  one ? "" : "s", one ? "" : "s", slot_list(slots), one ? "it" : "them"));
 }
 
 template <class... Cases>
@@ -110,34 +84,36 @@ struct Each : Cases... {
 
 void tell(const SaveNews& news) {
   using namespace save_news;
-  const Each say{
+  const Each tell_one{
       [](const Refused& refused) {
-        pop_message(fmt::format("The {} cannot be read.", called(refused.copy)), warning);
-        pop_message(fmt::format("The system says: {}.", refused.reason), warning);
-        if (refused.at_start) pop_message("Nothing will be saved over it.", warning);
+        say(fmt::format("The {} cannot be read.", called(refused.copy)));
+        say(fmt::format("The system says: {}.", refused.reason));
+        if (refused.at_start) say("Nothing will be saved over it.");
       },
       [](const Unreadable& unreadable) {
-        pop_message(fmt::format("The {} could not be read.", called(unreadable.copy)), warning);
+        say(fmt::format("The {} could not be read.", called(unreadable.copy)));
       },
       [](const DamagedInPlay& damaged) {
-        pop_message(fmt::format("The {} was damaged during play.", called(damaged.copy)), warning);
+        say(fmt::format("The {} was damaged during play.", called(damaged.copy)));
       },
-      [](const Missing&) { pop_message("The save file is missing.", warning); },
-      [](const KeptAs& kept) {
-        pop_message(
-            fmt::format("{} {}.", kept.in_play ? "Kept as" : "It has been kept as", kept.name),
-            warning);
-      },
+      [](const Missing&) { say("The save file is missing."); },
+      [](const KeptAs& kept) { say(fmt::format("Kept as {}.", kept.name)); },
       [](const LeftAlone& left) { tell_left_alone(left.name, left.in_the_way); },
       [](const Behind& behind) { tell_behind(behind); },
       [](const Unchecked& unchecked) { tell_unchecked(unchecked.slots); },
-      [](const NotSaved&) { pop_message("Not saved: the save cannot be read.", warning); },
-      [](const NoFreeSlot&) {
-        pop_message("All ten save slots are taken: this character is not saved.", warning);
+      [](const NotSaved& not_saved) {
+        if (not_saved.link) {
+          say(fmt::format("Not saved: {} is left as it is.", not_saved.link == SaveCopy::save_file
+                                                                 ? save_file_name
+                                                                 : backup_file_name));
+        } else {
+          say("Not saved: the save cannot be read.");
+        }
       },
+      [](const NoFreeSlot&) { say("All ten save slots are taken: this character is not saved."); },
       [](const Saved& saved) { tell_saved(saved); },
   };
-  for (const SaveEvent& event : news) std::visit(say, event);
+  for (const SaveEvent& event : news) std::visit(tell_one, event);
 }
 
 std::string slot_list(const std::vector<int>& slots) {

@@ -3,6 +3,7 @@
 // What the player and the log are told of the save file. The parts that read and decide give what
 // happened as news; this is the one place that says it.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,7 +33,6 @@ struct Missing {};
 /// A damaged file, or what is no file at all, has been moved out of the way under a free name.
 struct KeptAs {
   std::string name;
-  bool in_play;  ///< the log in play has room for a short line only
 };
 /// A link to what is not a save, which the game leaves as it is.
 struct LeftAlone {
@@ -48,7 +48,11 @@ struct Behind {
 struct Unchecked {
   std::vector<int> slots;
 };
-struct NotSaved {};
+/// Nothing is saved this run: a file may not be read, or, where `link` names one, it is a link to
+/// what is not a save, left as it is.
+struct NotSaved {
+  std::optional<SaveCopy> link;
+};
 struct NoFreeSlot {};
 /// How a save went: it failed where `written` says, at the file `name`.
 struct Saved {

@@ -46,6 +46,19 @@ save_news::Unchecked unchecked(const rt::Map& top, const std::optional<rt::Map>&
   return news;
 }
 
+/// Whether a backup that stands in for a missing save file may hold characters, which the player
+/// is then told are all that is left. A link to what is not a save holds none of ours.
+bool backup_may_hold_characters(const rt::StoredMap& backup) {
+  using Status = rt::StoredMap::Status;
+  switch (backup.status) {
+    case Status::loaded: return holds_characters(backup.map);
+    case Status::refused: return !backup.reason.empty();
+    case Status::unreadable: return !backup.bytes.empty();  // else it is no file, or an empty one
+    case Status::missing: return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
@@ -80,8 +93,9 @@ SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   // A file that may not be read is the player's to mend: nothing is saved over it for the run. No
   // reason: it is a link to what is not a save, which the player has been told of.
   const auto refuse = [&way](const rt::StoredMap& refused, SaveCopy copy, SaveNews& news) {
-    way.refused = true;
-    if (!refused.reason.empty()) news.push_back(Refused{copy, refused.reason, true});
+    const bool link = refused.reason.empty();
+    if (!way.refused) way.refused = NotSaved{link ? std::optional(copy) : std::nullopt};
+    if (!link) news.push_back(Refused{copy, refused.reason, true});
   };
   if (file.status == Status::refused) refuse(file, SaveCopy::save_file, start.save_file);
   const bool damaged = file.status == Status::unreadable;
@@ -91,7 +105,7 @@ SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
   if (damaged) {
     start.save_file.push_back(Unreadable{SaveCopy::save_file});
     way.in_the_way = file.bytes;
-  } else if (gone && (backup.status != Status::loaded || holds_characters(backup.map))) {
+  } else if (gone && backup_may_hold_characters(backup)) {
     start.save_file.push_back(Missing{});
   }
   if (backup.status == Status::refused) {  // it may hold the only good copy

@@ -46,9 +46,9 @@ bool known_damage(const std::string& bytes) {
          kept_copy(bytes);
 }
 
-rt::FileWrite keep_both_aside(SaveNews& news, bool in_play) {
-  rt::FileWrite cleared = keep_aside(SaveCopy::save_file, news, in_play);
-  if (cleared) cleared = keep_aside(SaveCopy::backup, news, in_play);
+rt::FileWrite keep_both_aside(SaveNews& news) {
+  rt::FileWrite cleared = keep_aside(SaveCopy::save_file, news);
+  if (cleared) cleared = keep_aside(SaveCopy::backup, news);
   return cleared;
 }
 
@@ -58,21 +58,25 @@ rt::FileWrite keep_both_aside(SaveNews& news, bool in_play) {
 bool clear_the_backup(SaveNews& news) {
   const rt::FileRead backup = rt::read_file_or_reason(backup_file_name);
   if (backup.status == rt::FileRead::Status::refused) {
-    if (!save_way().refused) news.push_back(Refused{SaveCopy::backup, backup.reason, false});
-    save_way().refused = true;
+    if (!save_way().refused) {
+      news.push_back(Refused{SaveCopy::backup, backup.reason, false});
+      save_way().refused = NotSaved{};
+    }
     return false;
   }
   if (backup.status == rt::FileRead::Status::read && !backup.bytes.empty() &&
       !rt::decode_map_file(backup.bytes) && !known_damage(backup.bytes)) {
     news.push_back(DamagedInPlay{SaveCopy::backup});
     save_way().backup_in_the_way = backup.bytes;
-    return static_cast<bool>(keep_aside(SaveCopy::backup, news, true));
+    const rt::FileWrite kept = keep_aside(SaveCopy::backup, news);
+    if (!kept) news.push_back(Saved{.written = kept, .name = unreadable_base});
+    return static_cast<bool>(kept);
   }
   if (backup.status != rt::FileRead::Status::unfit) return true;
   const std::string free_name = file_append_name(unreadable_base, ".dat");
   if (!rt::rename_file(backup_file_name, free_name)) return true;  // the save will say it failed
   news.push_back(Unreadable{SaveCopy::backup});
-  news.push_back(KeptAs{free_name, true});
+  news.push_back(KeptAs{free_name});
   return true;
 }
 
@@ -89,7 +93,7 @@ rt::StoredMap read_if_ours(const char* name, SaveNews& news) {
 
 /// Its bytes are copied, with its mode, so that a link stays a link and the file is still there to
 /// be read again if the game ends before it saves; what is not a file at all is moved.
-rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play) {
+rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news) {
   std::optional<std::string>& bytes = in_the_way(copy);
   if (!bytes) return {};
   std::optional<std::string> aside = kept_copy(*bytes);
@@ -101,15 +105,17 @@ rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play) {
     if (moved) aside = free_name;
   }
   if (!aside) return moved;
-  news.push_back(KeptAs{*aside, in_play});
+  news.push_back(KeptAs{*aside});
   bytes.reset();
   return {};
 }
 
 std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
-  if (!leads_to_a_save(save_file_name, news) || !leads_to_a_save(backup_file_name, news)) {
-    save_way().refused = true;
-    return std::nullopt;
+  for (const SaveCopy copy : {SaveCopy::save_file, SaveCopy::backup}) {
+    if (!leads_to_a_save(name_of(copy), news)) {
+      save_way().refused = NotSaved{copy};
+      return std::nullopt;
+    }
   }
   rt::StoredMap on_disk = rt::load_map(save_file_name);
   switch (on_disk.status) {
@@ -122,12 +128,14 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
       if (!known_damage(on_disk.bytes)) {
         news.push_back(DamagedInPlay{SaveCopy::save_file});
         save_way().in_the_way = std::move(on_disk.bytes);
-        keep_both_aside(news, true);
+        keep_both_aside(news);
       }
       break;
     case rt::StoredMap::Status::refused:
-      if (!save_way().refused) news.push_back(Refused{SaveCopy::save_file, on_disk.reason, false});
-      save_way().refused = true;
+      if (!save_way().refused) {
+        news.push_back(Refused{SaveCopy::save_file, on_disk.reason, false});
+        save_way().refused = NotSaved{};
+      }
       return std::nullopt;
     case rt::StoredMap::Status::missing: break;
   }
@@ -136,7 +144,7 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
 }
 
 Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup, SaveNews& news) {
-  Saved saved{.written = keep_both_aside(news, false), .name = unreadable_base};
+  Saved saved{.written = keep_both_aside(news), .name = unreadable_base};
   if (saved.written) {
     saved.name = backup_file_name;
     saved.written = rt::write_file(backup_file_name, backup, rt::map_file_kind);

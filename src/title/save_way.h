@@ -22,7 +22,7 @@ struct SaveWay {
   std::optional<std::string> backup_in_the_way;
   /// A save that is there but may not be read is the player's to mend: nothing is written over it
   /// while the game runs. The same where the save or its backup is a link to what is not a save.
-  bool refused = false;
+  std::optional<save_news::NotSaved> refused;
 };
 inline SaveWay& save_way() { return run_state<SaveWay>(); }
 
@@ -31,7 +31,7 @@ rt::StoredMap read_if_ours(const char* name, SaveNews& news);
 
 /// Keeps the damaged file under a free name, before anything is written over it. Gives how that
 /// went: written where it is out of the way, or nothing was.
-rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news, bool in_play);
+rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news);
 
 /// Takes into `GAMESAVE` the characters that another copy of the game may have stored since the
 /// file was read, and gives what the backup is to hold: the file as it is, or failing that the

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <optional>
+#include <ranges>
+#include <string>
 
 #include "effects/messages.h"
 #include "runtime/data/text_form.h"
@@ -62,13 +64,36 @@ class PlayersFolder : public testing::Test {
   /// Why a test that plays as another user cannot do so here, if it cannot.
   const std::optional<std::string>& shut_to_others() const { return folder_.shut_to_others(); }
 
+  /// Whether each line of the log and of those that stay leaves the quick slots clear.
+  static bool every_line_fits() {
+    constexpr std::size_t widest = 36;
+    const auto fits = [](const MessageLog::Line& line) { return line.text.size() <= widest; };
+    return std::ranges::all_of(message_log().message_list, fits) &&
+           std::ranges::all_of(message_log().pinned, fits);
+  }
+
+  /// The log from its oldest line, read as the player reads a text run over lines.
+  static std::string log_text() {
+    std::string text;
+    for (const MessageLog::Line& line : message_log().message_list | std::views::reverse) {
+      text += line.text;
+    }
+    return text;
+  }
+  /// How many times the log says it.
+  static int times_told(std::string_view words) {
+    const std::string text = log_text();
+    int times = 0;
+    for (std::size_t at = text.find(words); at != text.npos; at = text.find(words, at + 1)) {
+      ++times;
+    }
+    return times;
+  }
   /// In the log, or among the lines that stay.
   static bool told(std::string_view words) {
-    const auto says = [words](const MessageLog::Line& line) {
-      return line.text.find(words) != line.text.npos;
-    };
-    return std::ranges::any_of(message_log().message_list, says) ||
-           std::ranges::any_of(message_log().pinned, says);
+    std::string pinned;
+    for (const MessageLog::Line& line : message_log().pinned) pinned += line.text;
+    return times_told(words) > 0 || pinned.find(words) != pinned.npos;
   }
 
  private:

@@ -84,11 +84,6 @@ class Links : public PlayersFolder {
     return found;
   }
 
-  static int times_told(std::string_view words) {
-    return std::ranges::count_if(message_log().message_list, [words](const auto& line) {
-      return line.text.find(words) != line.text.npos;
-    });
-  }
   static bool pinned(std::string_view words) {
     return std::ranges::any_of(message_log().pinned, [words](const MessageLog::Line& line) {
       return line.text.find(words) != line.text.npos;
@@ -129,9 +124,14 @@ TEST_F(Links, ASaveOrBackupThatLeadsToWhatIsNotASaveIsLeftAndNothingIsSaved) {
       RunningGame& game = boot();
       EXPECT_TRUE(told(fmt::format("{} {}", name, decoy.told))) << name << ", " << decoy.what;
       EXPECT_TRUE(told("Nothing will be written there.")) << name << ", " << decoy.what;
+      EXPECT_FALSE(told("missing")) << name << ", " << decoy.what;
+      EXPECT_TRUE(every_line_fits()) << name << ", " << decoy.what;
       game.start("Bard");
       play_a_floor(game);
-      EXPECT_TRUE(told("Not saved")) << name << ", " << decoy.what;
+      EXPECT_TRUE(told(fmt::format("Not saved: {} is left as it is.", name)))
+          << name << ", " << decoy.what;
+      EXPECT_FALSE(told("cannot be read")) << name << ", " << decoy.what;
+      EXPECT_TRUE(every_line_fits()) << name << ", " << decoy.what;
 
       EXPECT_TRUE(snapshot(target) == before) << name << ", " << decoy.what;
       EXPECT_TRUE(fs::is_symlink(path(name))) << name << ", " << decoy.what;
@@ -143,6 +143,22 @@ TEST_F(Links, ASaveOrBackupThatLeadsToWhatIsNotASaveIsLeftAndNothingIsSaved) {
       EXPECT_THAT(files_like("sav_*.png"), ElementsAre()) << name << ", " << decoy.what;
       close_game();
     }
+  }
+}
+
+// A new folder, whose backup leads to what is not a save, has lost nothing.
+TEST_F(Links, ABackupLinkInANewFolderIsAllThatIsTold) {
+  for (const Decoy& decoy : decoys) {
+    empty_the_folders();
+    link_to(decoy, backup_file_name);
+    RunningGame& game = boot();
+    EXPECT_TRUE(told(fmt::format("{} {}", backup_file_name, decoy.told))) << decoy.what;
+    EXPECT_FALSE(told("missing")) << decoy.what;
+    EXPECT_FALSE(told("from the backup")) << decoy.what;
+    game.start("Bard");
+    play_a_floor(game);
+    EXPECT_TRUE(told("Not saved: GAMESAVE_backup.dat is left as it is.")) << decoy.what;
+    close_game();
   }
 }
 
@@ -158,7 +174,7 @@ TEST_F(Links, ADamagedSaveBehindALinkIsKeptWithItsModeAndThenWrittenThrough) {
   fs::create_symlink(real, path());
 
   boot().choose("Bard");
-  EXPECT_TRUE(told("could not be read") && told("kept as GAMESAVE_unreadable.dat"));
+  EXPECT_TRUE(told("could not be read") && told("Kept as GAMESAVE_unreadable.dat."));
   EXPECT_EQ(snapshot(path("GAMESAVE_unreadable.dat")).mode & 07777, 0600);
   EXPECT_EQ(rt::read_file(path("GAMESAVE_unreadable.dat")), stored.substr(0, stored.size() / 2));
   EXPECT_TRUE(fs::is_symlink(path()));
@@ -342,12 +358,14 @@ TEST_F(Links, ABackupThatLeadsToAnotherFoldersSaveLeavesThatSaveAlone) {
   fs::create_symlink(other / save_file_name, path(backup_file_name));
 
   RunningGame& game = boot();
-  EXPECT_TRUE(told("GAMESAVE_backup.dat is a link to a file of another name."));
+  EXPECT_EQ(times_told("GAMESAVE_backup.dat is a link to a file of another name."), 1);
   game.start_slot(2);
-  play_a_floor(game);
-  play_a_floor(game);
-  EXPECT_EQ(times_told("GAMESAVE_backup.dat is a link"), 1);
-  EXPECT_TRUE(told("Not saved"));
+  for (int floor = 1; floor <= 2; ++floor) {  // told once a run, and then only that it is not saved
+    message_log().message_list.clear();
+    play_a_floor(game);
+    EXPECT_EQ(times_told("GAMESAVE_backup.dat is a link"), 0) << floor;
+    EXPECT_TRUE(told("Not saved: GAMESAVE_backup.dat is left as it is.")) << floor;
+  }
   EXPECT_TRUE(snapshot(other / save_file_name) == theirs);
   EXPECT_TRUE(fs::is_symlink(path(backup_file_name)));
 }

@@ -12,6 +12,7 @@
 #include "actors/player/player.h"
 #include "core/dungeon.h"
 #include "core/floor_flow.h"
+#include "core/progress.h"
 #include "core/settings.h"
 #include "core/text/packing.h"
 #include "floorgen/edit_log.h"
@@ -303,7 +304,7 @@ TEST_F(Saves, AFolderInPlaceOfTheSaveIsMovedAsideWhateverWasKeptBefore) {
   std::filesystem::rename(path("stored.dat"), path() / "stored.dat");
 
   boot().choose("Bard");
-  EXPECT_TRUE(told("It has been kept as GAMESAVE_unreadable1.dat."));
+  EXPECT_TRUE(told("Kept as GAMESAVE_unreadable1.dat."));
   EXPECT_TRUE(std::filesystem::exists(path("GAMESAVE_unreadable1.dat") / "stored.dat"));
   EXPECT_TRUE(on_disk().contains("GS1"));
 }
@@ -341,6 +342,7 @@ TEST_F(Saves, ADamagedFileCostsNoCharacterMoreThanItsLastSave) {
       EXPECT_TRUE(told("could not be read")) << damaged.damage;
       EXPECT_EQ(told("from the backup"), damaged.told != nullptr) << damaged.damage;
       EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+      EXPECT_TRUE(every_line_fits()) << damaged.damage;
       EXPECT_TRUE(bytes("GAMESAVE_unreadable.dat") == damaged.file) << damaged.damage;
     }
   }
@@ -363,13 +365,6 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
   go_down(2);  // since the backup was written only the second has moved on, to floor 2
   const std::string last = bytes(), backup = bytes(backup_file_name);
   const std::size_t characters = last.find("3:GS1");
-  const auto from_backup = [] {
-    std::vector<std::string> lines;
-    for (const MessageLog::Line& line : message_log().message_list) {
-      if (line.text.find("from the backup") != std::string::npos) lines.push_back(line.text);
-    }
-    return lines;
-  };
   constexpr int cuts = 40;
   for (int cut = 0; cut < cuts; ++cut) {
     const std::size_t size = last.size() * cut / cuts;
@@ -380,12 +375,11 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
     EXPECT_EQ(floor_of(3), 1) << size;
     if (size < characters) continue;  // the checksums ahead of the characters are cut too
     const bool second_whole = floor_of(2) == 2;
-    EXPECT_THAT(from_backup(),
-                testing::ElementsAreArray(
-                    second_whole ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"One character comes from the backup, "
-                                                            "one save behind: slot 2."}))
-        << size;
+    EXPECT_EQ(times_told("from the backup"), second_whole ? 0 : 1) << size;
+    if (!second_whole) {
+      EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2.")) << size;
+    }
+    EXPECT_TRUE(every_line_fits()) << size;
   }
 }
 
@@ -430,6 +424,7 @@ TEST_F(Saves, ACharacterThatNothingVouchesForIsNamed) {
         << damaged.damage;
     EXPECT_EQ(told("nothing vouches"), damaged.told != nullptr) << damaged.damage;
     EXPECT_TRUE(damaged.told == nullptr || told(damaged.told)) << damaged.damage;
+    EXPECT_TRUE(every_line_fits()) << damaged.damage;
   }
 }
 
@@ -582,6 +577,20 @@ TEST_F(Saves, AFileDamagedInPlayIsSetAsideAndTheOtherCharactersAreKept) {
   EXPECT_EQ(on_disk().at("GS3"), before.at("GS3"));
   EXPECT_NE(on_disk().at("GS1"), before.at("GS1"));
   EXPECT_EQ(rt::load_map(path(backup_file_name)).map.at("GS1"), before.at("GS1"));
+}
+
+TEST_F(Saves, ABackupDamagedInPlayThatCannotBeSetAsideFailsTheSaveAndSaysSo) {
+  store_characters(2);
+  RunningGame& game = boot();
+  game.start_slot(1);
+  const std::string stored = bytes(), torn = stored.substr(0, stored.size() / 2);
+  put(torn, backup_file_name);
+  on_a_full_disk([&] { game.leave_by(Exit::stairs_down); });
+
+  EXPECT_TRUE(told("The backup was damaged during play."));
+  EXPECT_TRUE(told("The game could not be saved.") && told("File too large"));
+  EXPECT_TRUE(bytes() == stored && bytes(backup_file_name) == torn);
+  EXPECT_TRUE(progress().save_behind);
 }
 
 TEST_F(Saves, AFileThatMayNotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
