@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,79 @@ using test::make_text;
 using test::snapshot;
 using test::Snapshot;
 using testing::ElementsAre;
+
+/// Whether the file system of the folder can make two names change places.
+bool can_exchange(const fs::path& folder) {
+  make_text(folder / "one", "1");
+  make_text(folder / "other", "2");
+  const bool exchanged = renameat2(AT_FDCWD, (folder / "one").c_str(), AT_FDCWD,
+                                   (folder / "other").c_str(), RENAME_EXCHANGE) == 0;
+  fs::remove(folder / "one");
+  fs::remove(folder / "other");
+  return exchanged;
+}
+
+/// Whether the system call is one that renames.
+bool renames(std::uint64_t call) {
+#ifdef SYS_renameat
+  if (call == SYS_renameat) return true;
+#endif
+  return call == SYS_renameat2;
+}
+
+/// Whether the text at `address` in the process is `name`.
+bool names(pid_t process, std::uint64_t address, const std::string& name) {
+  const int memory = open(fmt::format("/proc/{}/mem", process).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string text(name.size() + 1, '\x7f');
+  const bool read = memory >= 0 && pread(memory, text.data(), text.size(),
+                                         static_cast<off_t>(address)) == std::ssize(text);
+  if (memory >= 0) close(memory);
+  return read && text == name + '\0';
+}
+
+/// Runs `write` in a process of its own that stops at every system call, and calls `meanwhile`
+/// while it waits at the start of each rename that gives a file the name `name`, with how many
+/// there have been so far: what `meanwhile` does happens after all that the writer did before,
+/// and before the rename.
+/// Gives how the writer ended, or none where the system lets no process be traced.
+std::optional<int> hold_at_renames(const std::function<int()>& write, const std::string& name,
+                                   const std::function<void(int rename)>& meanwhile) {
+  const pid_t writer = fork();
+  if (writer < 0) return std::nullopt;
+  if (writer == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(111);
+    raise(SIGSTOP);
+    _exit(write());
+  }
+  int status = 0;
+  if (waitpid(writer, &status, 0) != writer || !WIFSTOPPED(status) ||
+      ptrace(PTRACE_SETOPTIONS, writer, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    return std::nullopt;
+  }
+  int renamed = 0, passed_on = 0;
+  for (;;) {
+    if (ptrace(PTRACE_SYSCALL, writer, nullptr, passed_on) != 0) break;
+    passed_on = 0;
+    if (waitpid(writer, &status, 0) != writer) break;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      passed_on = WSTOPSIG(status);
+      continue;
+    }
+    __ptrace_syscall_info call{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) > 0 &&
+        call.op == PTRACE_SYSCALL_INFO_ENTRY && renames(call.entry.nr) &&
+        names(writer, call.entry.args[3], name)) {
+      meanwhile(++renamed);
+    }
+  }
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  return std::nullopt;
+}
 
 class FilesTest : public testing::Test {
  protected:
@@ -306,6 +381,87 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
     EXPECT_THAT(temporary_files(), ElementsAre());
     claim.reset();
     claim.emplace(folder.path(), "GAMESAVE.lock");
+  }
+}
+
+/// Writes a new save, for a writer in a process of its own: how it ended, as its exit status.
+int write_new_save() {
+  return static_cast<int>(
+      write_file("GAMESAVE.dat", encode_map_file({{"GS1", "new"}}), map_file_kind).status);
+}
+
+constexpr int failed = static_cast<int>(FileWrite::Status::failed);
+
+// The writer's last look at the file it replaces comes before the rename that puts the new one
+// in its place: a file that the player moves into the place between the two is theirs, and stays.
+TEST_F(FilesTest, AFileMovedInJustBeforeTheNewOneTakesItsPlaceIsNeverLost) {
+  if (!can_exchange(folder.path())) GTEST_SKIP() << "this file system cannot exchange two files";
+  fs::create_directory(folder.path() / "elsewhere");
+  const fs::path target = folder.path() / "elsewhere" / "GAMESAVE.dat";
+  for (const bool linked : {true, false}) {
+    SCOPED_TRACE(linked ? "through a link" : "in the folder itself");
+    const fs::path place = linked ? target : folder.path() / "GAMESAVE.dat";
+    fs::remove(folder.path() / "GAMESAVE.dat");
+    if (linked) fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
+    make_text(place, encode_map_file({}));
+    make_text(place.parent_path() / "mine", "the player's");
+
+    bool moved = false;
+    const std::optional<int> written =
+        hold_at_renames(write_new_save, "GAMESAVE.dat", [&](int rename) {
+          if (rename == 1) {
+            moved = ::rename((place.parent_path() / "mine").c_str(), place.c_str()) == 0;
+          }
+        });
+    if (!written) GTEST_SKIP() << "no process may trace another here";
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*written, failed);
+    EXPECT_EQ(read_file(place), "the player's");
+    EXPECT_THAT(temporary_files(), ElementsAre());
+  }
+}
+
+// Should the new file and the one that came in fail to change back, the one that came in is
+// still the player's, and no clean-up at a later start may take it for a write cut short.
+TEST_F(FilesTest, AFileThatCameInIsKeptWhenItCannotChangeBack) {
+  if (!can_exchange(folder.path())) GTEST_SKIP() << "this file system cannot exchange two files";
+  const fs::path place = folder.path() / "GAMESAVE.dat", mine = folder.path() / "mine",
+                 third = folder.path() / "third";
+  // While the two wait to change back, the new file is moved away, or a third one moved in.
+  for (const bool third_comes_in : {false, true}) {
+    SCOPED_TRACE(third_comes_in ? "a third file is moved in" : "the new file is moved away");
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      if (entry.path().filename() != "GAMESAVE.lock") fs::remove(entry.path());
+    }
+    make_text(place, encode_map_file({}));
+    make_text(mine, "the player's");
+    make_text(third, "another of the player's");
+
+    int moved = 0;
+    const std::optional<int> written =
+        hold_at_renames(write_new_save, "GAMESAVE.dat", [&](int rename) {
+          if (rename == 1) {
+            moved += ::rename(mine.c_str(), place.c_str()) == 0;
+          } else if (rename == 2) {
+            moved += third_comes_in
+                         ? ::rename(third.c_str(), place.c_str()) == 0
+                         : ::rename(place.c_str(), (folder.path() / "away").c_str()) == 0;
+          }
+        });
+    if (!written) GTEST_SKIP() << "no process may trace another here";
+    ASSERT_EQ(moved, 2);
+    EXPECT_EQ(*written, failed);
+    EXPECT_THAT(delete_unfinished_writes("GAMESAVE.dat", map_file_kind), ElementsAre());
+    EXPECT_EQ(read_file(place), "the player's");
+    if (third_comes_in) {
+      std::vector<std::string> kept;
+      for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (read_file(entry.path()) == "another of the player's") {
+          kept.push_back(entry.path().filename());
+        }
+      }
+      EXPECT_THAT(kept, ElementsAre(testing::StartsWith("GAMESAVE.dat.morvane-")));
+    }
   }
 }
 

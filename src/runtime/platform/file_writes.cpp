@@ -28,6 +28,9 @@ constexpr mode_t permissions = 07777;
 // "GAMESAVE.dat.morvane-4711-1.tmp": the file, this program's number, and the write's own.
 constexpr std::string_view temporary_mark = ".morvane-";
 constexpr std::string_view temporary_ending = ".tmp";
+// "GAMESAVE.dat.morvane-4711-1.kept": another's file that a write had to leave under its
+// temporary name.
+constexpr std::string_view kept_ending = ".kept";
 constexpr int most_links = 40;  // as many as the system follows before it gives up
 // Opens nothing that could hold the game up, and no link at the end of the path.
 constexpr int careful = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -363,15 +366,25 @@ bool exchange(const Folder& folder, Temporary& temporary, const std::string& nam
     unlinkat(at, temporary.name.c_str(), 0);
     return true;
   }
-  const bool back = renameat2(at, temporary.name.c_str(), at, name.c_str(), RENAME_EXCHANGE) == 0;
+  // Where they cannot change back, most likely since the new file has been taken from the name
+  // meanwhile, the one that came in is given its name back where that is free.
+  if (renameat2(at, temporary.name.c_str(), at, name.c_str(), RENAME_EXCHANGE) != 0) {
+    renameat2(at, temporary.name.c_str(), at, name.c_str(), RENAME_NOREPLACE);
+  }
   struct stat ours {
   }, named{};
-  if (back && fstat(temporary.file.get(), &ours) == 0 &&
-      fstatat(at, temporary.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-      same_file(ours, named)) {
-    unlinkat(at, temporary.name.c_str(), 0);
+  if (fstatat(at, temporary.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (fstat(temporary.file.get(), &ours) == 0 && same_file(ours, named)) {
+      unlinkat(at, temporary.name.c_str(), 0);
+    } else {
+      // Another's file under the temporary name, which a clean-up at a later start would take
+      // for a write cut short: it is kept under a name that none takes. Where even that rename
+      // fails, the folder lets nothing be renamed or deleted in it.
+      std::string kept = temporary.name;
+      kept.replace(kept.size() - temporary_ending.size(), temporary_ending.size(), kept_ending);
+      renameat2(at, temporary.name.c_str(), at, kept.c_str(), RENAME_NOREPLACE);
+    }
   }
-  // Where it could not change back, the file that came in is kept under the temporary name.
   temporary.name.clear();
   errno = EAGAIN;
   return false;
