@@ -378,8 +378,8 @@ bool exchange(const Folder& folder, Temporary& temporary, const std::string& nam
       unlinkat(at, temporary.name.c_str(), 0);
     } else {
       // Another's file under the temporary name, which a clean-up at a later start would take
-      // for a write cut short: it is kept under a name that none takes. Where even that rename
-      // fails, the folder lets nothing be renamed or deleted in it.
+      // for a write cut short: it is kept under a name that none takes. Only where even that
+      // rename fails, as in a folder that lets nothing be renamed in it, does it stay as it is.
       std::string kept = temporary.name;
       kept.replace(kept.size() - temporary_ending.size(), temporary_ending.size(), kept_ending);
       renameat2(at, temporary.name.c_str(), at, kept.c_str(), RENAME_NOREPLACE);
