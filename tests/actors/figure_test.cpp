@@ -5,6 +5,7 @@
 #include "actors/arena.h"
 #include "actors/creatures/sheet_canvas.h"
 #include "actors/creatures/sheets.h"
+#include "actors/objects/stairs.h"
 #include "core/errors.h"
 #include "core/floor_flow.h"
 #include "items/inventory.h"
@@ -123,6 +124,24 @@ TEST_F(Figures, ARedBlendShowsOnlyWhileAHitShows) {
     EXPECT_EQ(shown(6, 6).red > 200, red_line)
         << test.player_elsewhere << test.true_hit << test.melee_hit;
   }
+}
+
+// Walking down the stairs, the player is drawn as every creature is: a landed hit shows its red
+// line there too.
+TEST_F(Figures, ThePlayerInTheStairwellShowsALandedHitAsAnywhere) {
+  entity& hero = Arena::dummy(Obj::player, {40, 0});
+  hero.sprite_index = block.id();
+  auto& stairs = rt::spawn<decend>(Arena::middle);
+  stairs.start_scene();
+  const auto red_pixels = [&] {
+    const rt::Image shown = picture([&] { stairs.on_draw(); });
+    return std::ranges::count_if(shown.pixels(), [](rt::Pixel pixel) {
+      return pixel.red > 200 && pixel.green < 60 && pixel.blue < 60;
+    });
+  };
+  const auto calm = red_pixels();
+  hero.melee_hit = hero.true_hit = true;
+  EXPECT_GT(red_pixels(), calm + 100);
 }
 
 /// Up close, so that what is less than a pixel in play spans many: a figure walking with a squash
