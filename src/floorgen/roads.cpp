@@ -89,7 +89,7 @@ class RoadLayer {
   }
 
   // Kept step for step, since every stored floor rests on it: beside a road laid earlier this
-  // zigzags with diagonal steps and jumps of 2 to 4 cells, where one would look for it on it.
+  // zigzags with diagonal steps and jumps of 2 to 4 cells instead of running on that road.
   RoadStep snapped(RoadStep step) const {
     const Cell aside = step.axis() == Axis::horizontal ? Cell{0, 1} : Cell{1, 0};
     for (const Cell beside : {step.cell - aside, step.cell + aside}) {
