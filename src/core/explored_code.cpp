@@ -38,7 +38,8 @@ std::string convert_nmap(const Grid<Colour>& explored) {
       fow_code += std::to_string(first && last ? length : length - 1);
     run = next;
   }
-  return string_compress(fow_code);
+  // Never more than a character a cell and a few besides, far below what packing refuses.
+  return string_compress(fow_code).value();
 }
 
 bool unconvert_ngrid(Grid<Colour>& explored, std::string_view packed,

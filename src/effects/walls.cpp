@@ -24,6 +24,8 @@ void back_controller::on_draw() {
   }
 }
 
+// The same cells on every system: the runtime draws alike everywhere, and at the mask's scale of 16
+// a pixel's shift would move every wall a cell.
 void mask_to_room() {
   Dungeon& floor = dungeon();
   floor.dungeon_mask = rt::sprites().make_mask(floor.mask_grid, 1);

@@ -101,6 +101,7 @@ RoomTable pack_rooms(const RoomProfile& profile, rt::Random& random) {
 
 void Generate_Roomspace(FloorPlan& plan) {
   plan.random.reseed(plan.random.seed());
+  // Again for each floor built anew, so that the log names the seed of the floor the player has.
   plan.debug_output.push_back(fmt::format("Seed: {}", plan.random.seed()));
   plan.Master_Grid_List = pack_rooms(Get_Room_Profile(plan.request.floor_level), plan.random);
 }

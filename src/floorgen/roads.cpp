@@ -88,6 +88,8 @@ class RoadLayer {
         axes_, [&](const Grid<Axis>& road) { return safe_grid_get(road, cell) == axis; });
   }
 
+  // Kept step for step, since every stored floor rests on it: beside a road laid earlier this
+  // zigzags with diagonal steps and jumps of 2 to 4 cells instead of running on that road.
   RoadStep snapped(RoadStep step) const {
     const Cell aside = step.axis() == Axis::horizontal ? Cell{0, 1} : Cell{1, 0};
     for (const Cell beside : {step.cell - aside, step.cell + aside}) {

@@ -119,6 +119,7 @@ class RoomCleanup {
       const std::optional<std::vector<Cell>> detour = outside.find_cells(door, partner);
       if (!detour) continue;
       const int limit = plan_.random.whole(short_detour_least, short_detour_most);
+      // Steps, one fewer than its cells, as every stored floor was built.
       if (std::ssize(*detour) - 1 <= limit) return true;
     }
     return false;

@@ -56,7 +56,7 @@ MoveResult identify_item(ItemKey key, const MoveContext& context) {
 }  // namespace
 
 MoveResult check_augment(const MoveContext& context) {
-  const ItemKey key = context.hand.carried.key;
+  const ItemKey key = context.hand.carry.key;
   if (!key) return {};
   switch (context.hand.item_augment) {
     case Augment::enchant: return enchant_item(key, context);

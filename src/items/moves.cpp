@@ -40,30 +40,30 @@ void Deactivate_Item(const Place& place, ItemKey key, const MoveContext& context
 
 MoveResult IM_pick_up(const Place& place, const MoveContext& context) {
   Handling& hand = context.hand;
-  hand.origin = place;
-  hand.carried = stack_at(place, context);
+  hand.hold = place;
+  hand.carry = stack_at(place, context);
   if (!place.is_offer()) stack_at(place, context) = {};
 
   MoveResult result = check_augment(context);
   result.kind = Kind::lifted;
-  Deactivate_Item(place, hand.carried.key, context, result);
+  Deactivate_Item(place, hand.carry.key, context, result);
   return result;
 }
 
 /// Takes the stack off the pointer for good. A product of the anvil is paid for now.
 ItemStack hand_over(const MoveContext& context) {
   Handling& hand = context.hand;
-  if (hand.origin.is_offer()) {
-    const Recipe& recipe = get_item_info(hand.carried.key, context.items).recipe;
+  if (hand.hold.is_offer()) {
+    const Recipe& recipe = get_item_info(hand.carry.key, context.items).recipe;
     SlotGrid& anvil = context.owned.Anvil_Inventory;
     take_units(anvil[Anvil::metal].stack, recipe.metal_count);
     take_units(anvil[Anvil::material].stack, recipe.material_count);
   }
-  return std::exchange(hand.carried, {});
+  return std::exchange(hand.carry, {});
 }
 
 MoveResult IM_stack(const Place& place, const MoveContext& context) {
-  if (!get_item_info(context.hand.carried.key, context.items).stackable) {
+  if (!get_item_info(context.hand.carry.key, context.items).stackable) {
     return IM_put_back(context);
   }
   stack_at(place, context).count += hand_over(context).count;
@@ -72,7 +72,7 @@ MoveResult IM_stack(const Place& place, const MoveContext& context) {
 
 /// Whether what lies in the carried stack's way can go to where that came from.
 bool can_displace(const Place& place, const MoveContext& context) {
-  const Place& origin = context.hand.origin;
+  const Place& origin = context.hand.hold;
   return origin.set == GridSet::bag && !stack_at(origin, context) && !is_locked(place, context) &&
          put_back_check(origin, stack_at(place, context).key, context.items);
 }
@@ -81,7 +81,7 @@ MoveResult IM_drop(const Place& place, const MoveContext& context) {
   ItemStack& target = stack_at(place, context);
   if (target) {
     if (!can_displace(place, context)) return IM_put_back(context);
-    stack_at(context.hand.origin, context) = target;
+    stack_at(context.hand.hold, context) = target;
   }
   target = hand_over(context);
 
@@ -93,30 +93,30 @@ MoveResult IM_drop(const Place& place, const MoveContext& context) {
 }  // namespace
 
 MoveResult press_on(const Place& place, const MoveContext& context) {
-  const bool liftable = !context.hand.carried && context.owned[place.set].contains(place.cell) &&
+  const bool liftable = !context.hand.carry && context.owned[place.set].contains(place.cell) &&
                         stack_at(place, context) && !is_locked(place, context);
   return liftable ? IM_pick_up(place, context) : MoveResult{};
 }
 
 MoveResult release_on(const Place& place, const MoveContext& context) {
   const Handling& hand = context.hand;
-  if (!hand.carried) return {};
+  if (!hand.carry) return {};
 
-  const bool product_stays_on_anvil = hand.origin.is_offer() && place.set == GridSet::anvil;
-  if (product_stays_on_anvil || !put_back_check(place, hand.carried.key, context.items)) {
+  const bool product_stays_on_anvil = hand.hold.is_offer() && place.set == GridSet::anvil;
+  if (product_stays_on_anvil || !put_back_check(place, hand.carry.key, context.items)) {
     return IM_put_back(context);
   }
   const ItemStack& target = stack_at(place, context);
-  return target && target.key == hand.carried.key ? IM_stack(place, context)
-                                                  : IM_drop(place, context);
+  return target && target.key == hand.carry.key ? IM_stack(place, context)
+                                                : IM_drop(place, context);
 }
 
 MoveResult IM_put_back(const MoveContext& context) {
-  const ItemStack carried = std::exchange(context.hand.carried, {});
+  const ItemStack carried = std::exchange(context.hand.carry, {});
   if (!carried) return {};
 
   MoveResult result{.kind = Kind::sent_back};
-  const Place& origin = context.hand.origin;
+  const Place& origin = context.hand.hold;
   if (origin.is_offer()) return result;
 
   if (ItemStack& home = stack_at(origin, context); home) {

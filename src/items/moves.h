@@ -16,8 +16,8 @@ enum class Augment { none, enchant, remove_curse, identify };
 
 /// What the player is in the middle of.
 struct Handling {
-  ItemStack carried{};  ///< on the pointer
-  Place origin{};       ///< where it was lifted from
+  ItemStack carry{};  ///< on the pointer: `carry_object` and `carry_count`
+  Place hold{};       ///< where it was lifted from: `oldIA`, with `hold_x` and `hold_y` as its cell
   Augment item_augment = Augment::none;
   bool havening = false;  ///< the travel stone's channel runs
 };

@@ -56,8 +56,9 @@ std::vector<int> floors_from_text(std::string_view text) {
   return floors;
 }
 
-// The text of a map is plain ASCII even when it holds packed text, so it can be packed in turn.
-std::string pack(const rt::Map& map) { return string_compress(rt::to_text(map)); }
+// The text of a map is plain ASCII even when it holds packed text, so it can be packed in turn. A
+// schedule and its looks come to a few kilobytes, far below what packing refuses.
+std::string pack(const rt::Map& map) { return string_compress(rt::to_text(map)).value(); }
 
 /// Empty when the value is no packed map.
 rt::Map unpack(const rt::Value& packed) {

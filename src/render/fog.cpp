@@ -40,7 +40,7 @@ void cover_outside(const Rect& room, double opacity) {
 }
 
 void draw_cover(const RoomCover& cover) {
-  const Rect in = cover.box;
+  const Rect in = cover.box();
   if (cover.inalpha > 0) {
     cover_inside({in.left - 2, in.top - 2, in.right + 1, in.bottom + 1}, cover.inalpha);
   }

@@ -61,6 +61,7 @@ bool buried(Cell cell) {
   return true;
 }
 
+// At the cell's own pixel on every system, as the wall mask is: the runtime draws alike everywhere.
 void paint(Cell cell) {
   const Colour ink = buried(cell) ? Palette::ink : ink_for(explored().new_grid[cell]);
   rt::gfx().draw_point(pixel_of(cell), ink);

@@ -1,11 +1,14 @@
 #include "render/sight.h"
 
+#include <fmt/core.h>
+
 #include "core/dungeon.h"
 #include "core/errors.h"
 #include "core/explored_code.h"
 #include "core/floor_flow.h"
 #include "core/grids/lines.h"
 #include "core/objects.h"
+#include "effects/messages.h"
 #include "runtime/world/world.h"
 
 namespace mv {
@@ -18,7 +21,12 @@ void restore_stored_map() {
   const rt::Value& stored =
       rt::lookup(progress().PLAYERMAP, explored_map_key(progress().floor_level));
   ExploredMap& map = explored();
-  if (!stored.is_text() || !unconvert_ngrid(map.new_grid, stored.text(), dungeon().mm_grid)) return;
+  if (!stored.is_text()) return;
+  if (!unconvert_ngrid(map.new_grid, stored.text(), dungeon().mm_grid)) {
+    pop_message(fmt::format("The map of floor {} could not be read.", progress().floor_level),
+                Col::orange);
+    return;
+  }
   for (const Cell cell : whole_floor) {
     if (map.seen(cell)) map.drawn_grid[cell] = Paint::due;
   }

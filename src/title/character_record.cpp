@@ -1,7 +1,10 @@
 #include "title/character_record.h"
 
+#include <fmt/core.h>
+
 #include "actors/player/player.h"
 #include "core/text/packing.h"
+#include "effects/messages.h"
 #include "floorgen/edit_log.h"
 #include "items/theft.h"
 #include "runtime/data/text_form.h"
@@ -42,6 +45,18 @@ void load(const rt::Value& value, Number& variable) {
 }
 void load(const rt::Value& value, std::string& variable) { variable = value.text_or(variable); }
 
+void store_edit_log(rt::Map& record) {
+  const int floor_level = logged_floor();
+  if (std::optional<std::string> packed = string_compress(rt::to_text(edits_to_list(memlist())))) {
+    record[Field::edit_log(floor_level)] = std::move(*packed);
+    return;
+  }
+  // Only hundreds of thousands of changes to one floor come to this. The log stored before, which
+  // reads back, stays.
+  pop_message(fmt::format("Floor {} has changed too much to be saved.", floor_level), Col::orange);
+  pop_message("It keeps what was saved of it before.", Col::orange);
+}
+
 void forget_copies_left_behind(const SlotGrid& bag, ItemMap& items) {
   std::erase_if(items, [&bag](const auto& entry) {
     return entry.first.is_copy() && !find_item(entry.first, bag);
@@ -72,8 +87,14 @@ void map_load_game(rt::Map& record) {
 void load_edit_log(const rt::Map& record) {
   logged_floor() = progress().floor_level;
   const rt::Value& packed = rt::lookup(record, Field::edit_log(logged_floor()));
-  const std::string text = string_decompress(packed.text_or("")).value_or("");
-  memlist() = edits_from_list(rt::list_from_text(text).value_or(rt::List{}));
+  const std::optional<rt::List> stored =
+      rt::list_from_text(string_decompress(packed.text_or("")).value_or(""));
+  // A character is not worth losing over this: the floor is then as it was first made.
+  if (!stored && packed.is_text() && !packed.text().empty()) {
+    pop_message(fmt::format("What changed on floor {} could not be read.", logged_floor()),
+                Col::orange);
+  }
+  memlist() = edits_from_list(stored.value_or(rt::List{}));
 }
 
 void map_save_game(rt::Map& record) {
@@ -81,10 +102,7 @@ void map_save_game(rt::Map& record) {
   save_run_values(record);
   record[Field::level] = character().level;
   record[Field::type] = static_cast<int>(character().player_charactor);
-  if (!memlist().empty()) {
-    record[Field::edit_log(logged_floor())] =
-        string_compress(rt::to_text(edits_to_list(memlist())));
-  }
+  if (!memlist().empty()) store_edit_log(record);
   forget_copies_left_behind(Inventory(), item_map());
   store_inventory(record, Inventory(), item_map());
   thieves_loot().on_save();

@@ -17,6 +17,9 @@ constexpr double largest_stack = 1e6;
 
 bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
 
+/// A bag's grids and an item's record come to a few kilobytes, far below what packing refuses.
+std::string pack(const auto& stored) { return string_compress(rt::to_text(stored)).value(); }
+
 std::string unpack(const rt::Value& packed) {
   return string_decompress(packed.text_or("")).value_or("");
 }
@@ -109,7 +112,7 @@ StorableItems grid_make_readable_sprites(const SlotGrid& bag, const ItemMap& ite
     stored.keys[cell] = storable_key(key);
     if (!key.is_copy()) continue;
     const rt::Map fields = record_to_map(get_item_info(key, items));
-    stored.saved_real_items.try_emplace(stored.keys[cell], string_compress(rt::to_text(fields)));
+    stored.saved_real_items.try_emplace(stored.keys[cell], pack(fields));
   }
   return stored;
 }
@@ -139,10 +142,10 @@ void restore_real_items(std::string_view stored, ItemMap& items) {
 void store_inventory(rt::Map& record, const SlotGrid& bag, const ItemMap& items) {
   Grid<rt::Value> counts(bag.width(), bag.height());
   for (const Cell cell : bag.bounds()) counts[cell] = std::max(bag[cell].stack.count, 0);
-  record[Field::counts] = string_compress(rt::to_text(counts));
+  record[Field::counts] = pack(counts);
 
   const auto [keys, saved_real_items] = grid_make_readable_sprites(bag, items);
-  record[Field::inventory] = string_compress(rt::to_text(keys));
+  record[Field::inventory] = pack(keys);
   record[Field::real_items] =
       saved_real_items.empty() ? std::string(no_real_items) : rt::to_text(saved_real_items);
 }

@@ -174,6 +174,7 @@ TEST_F(Creature, TheTenthHitInARowIdentifiesAWeaponThatHasARecord) {
 
 TEST_F(Creature, AFlameRidesOnItUntilEitherIsGone) {
   entity& torch = dummy(Obj::thief);
+  // Nothing in the game lights a flame on a creature yet, so this links both ends as a maker would.
   const auto light = [&torch] {
     auto& lit = rt::spawn<flame>(torch.position());
     lit.M = torch;

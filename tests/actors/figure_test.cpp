@@ -5,6 +5,7 @@
 #include "actors/arena.h"
 #include "actors/creatures/sheet_canvas.h"
 #include "actors/creatures/sheets.h"
+#include "actors/objects/stairs.h"
 #include "core/errors.h"
 #include "core/floor_flow.h"
 #include "items/inventory.h"
@@ -122,6 +123,98 @@ TEST_F(Figures, ARedBlendShowsOnlyWhileAHitShows) {
     const bool red_line = !test.player_elsewhere && test.true_hit && test.melee_hit;
     EXPECT_EQ(shown(6, 6).red > 200, red_line)
         << test.player_elsewhere << test.true_hit << test.melee_hit;
+  }
+}
+
+// Walking down the stairs, the player is drawn as every creature is: a landed hit shows its red
+// line there too.
+TEST_F(Figures, ThePlayerInTheStairwellShowsALandedHitAsAnywhere) {
+  entity& hero = Arena::dummy(Obj::player, {40, 0});
+  hero.sprite_index = block.id();
+  auto& stairs = rt::spawn<decend>(Arena::middle);
+  stairs.start_scene();
+  const auto red_pixels = [&] {
+    const rt::Image shown = picture([&] { stairs.on_draw(); });
+    return std::ranges::count_if(shown.pixels(), [](rt::Pixel pixel) {
+      return pixel.red > 200 && pixel.green < 60 && pixel.blue < 60;
+    });
+  };
+  const auto calm = red_pixels();
+  hero.melee_hit = hero.true_hit = true;
+  EXPECT_GT(red_pixels(), calm + 100);
+}
+
+/// Up close, so that what is less than a pixel in play spans many: a figure walking with a squash
+/// of 1.5 across and 0.5 down, its body clear, so that only what it holds shows.
+class HeldThings : public Figures {
+ protected:
+  static constexpr double zoom = 40;  ///< screen pixels to a pixel of the world
+  static constexpr Vec2 squash{1.5, 0.5};
+  static constexpr Colour skin = rt::rgb(255, 0, 255), wood = rt::rgb(0, 0, 255);
+
+  HeldThings() {
+    rt::View& view = rt::world().view();
+    view.size = rt::gfx().window_size() / zoom;
+    view.position = model.position() - view.size / 2;
+    model.sprite_index = clear_body.id();
+    model.hand_color = skin;
+    model.image_scale = {1, 1};
+    model.figure.draw_scale = squash;
+  }
+  /// The area of that colour, in pixels of the world.
+  rt::Image shown() {
+    return picture([&] { draw_entity(model); });
+  }
+  static double area_of(const rt::Image& image, Colour colour) {
+    return count_pixels(image, colour) / (zoom * zoom);
+  }
+  /// From its top pixel of that colour to its bottom one, in pixels of the world.
+  static double height_of(const rt::Image& image, Colour colour) {
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image(x, y).colour() != colour) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    return (bottom - top + 1) / zoom;
+  }
+
+  const rt::OwnedSprite clear_body = entity_sprite_create(rt::Image(160, 160));
+  const rt::OwnedSprite staff = rt::sprites().make(rt::Image(2, 10, {0, 0, 255, 255}), {1, 5});
+};
+
+// A lid is a pixel wide and `eyeblink` high. Turned right it takes the walk's squash both ways,
+// turned left only across, and facing the viewer not at all.
+TEST_F(HeldThings, EyelidsTakeTheWalksSquashByFacing) {
+  struct Case {
+    Side facing;
+    double area;
+  };
+  constexpr Case cases[] = {
+      {Side::right, 1.5 * 0.5}, {Side::left, 1.5 * 1}, {Side::down, 2 * 1 * 1}, {Side::up, 0}};
+  model.figure.eyeblink = 1;
+  for (const auto& [facing, area] : cases) {
+    model.square_direction = facing;
+    EXPECT_NEAR(area_of(shown(), skin), area, 0.1) << static_cast<int>(facing);
+  }
+}
+
+// Held behind the body, the staff sways with the walk; held in front it keeps the figure's own
+// scale. Its hand always takes the squash.
+TEST_F(HeldThings, AStaffBehindTheBodyTakesTheWalksSquash) {
+  model.figure.onhand = {.grip = OnHand::Grip::staff, .weapon = staff.id()};
+  struct Case {
+    Side facing;
+    double height;
+  };
+  for (const auto& [facing, height] : {Case{Side::up, 10 * squash.y}, Case{Side::right, 10},
+                                       Case{Side::left, 10}, Case{Side::down, 10}}) {
+    model.square_direction = facing;
+    const rt::Image image = shown();
+    EXPECT_NEAR(height_of(image, wood), height, 0.1) << static_cast<int>(facing);
+    EXPECT_NEAR(area_of(image, skin), squash.x * squash.y, 0.1) << static_cast<int>(facing);
   }
 }
 

@@ -60,7 +60,7 @@ std::map<ItemKey, int> census() {
     const ItemStack& stack = stack_in({GridSet::anvil, input});
     units[stack.key] += stack.count;
   }
-  units[handling().carried.key] += handling().carried.count;
+  units[handling().carry.key] += handling().carry.count;
   for (const auto& item : rt::instances_of<const dropped_item>()) {
     units[item.item_index] += item.count;
   }
@@ -109,10 +109,10 @@ TEST_F(OpenInventory, AHitClosesItWithAllTheClosingWork) {
   put(first_cell, Item::arrows, 12);
   const auto before = census();
   press_at(middle_of(first_cell));
-  ASSERT_TRUE(handling().carried && timing().frozen());
+  ASSERT_TRUE(handling().carry && timing().frozen());
 
   hero().on_hurt(damage_carrier{}, 1);
-  EXPECT_FALSE(flow().inventory_enabled || flow().Pause || handling().carried);
+  EXPECT_FALSE(flow().inventory_enabled || flow().Pause || handling().carry);
   EXPECT_EQ(timing().scale, ticks_per_second);
   EXPECT_EQ(stack_in(first_cell), (ItemStack{Item::arrows, 12}));
   EXPECT_FALSE(stack_in(metal_input));

@@ -25,6 +25,7 @@
 #include "render/surfaces.h"
 #include "runtime/files.h"
 #include "runtime/image.h"
+#include "runtime/input/input.h"
 #include "runtime/particles/particles.h"
 #include "runtime/world/instances.h"
 #include "runtime/world/world.h"
@@ -173,21 +174,24 @@ TEST_F(Controller, TheParticleTesterWrapsAndPassesOverEmptyNumbers) {
   EXPECT_NO_THROW(click(rt::MouseButton::middle));
 }
 
+// Where each system's particles show: the HUD's are drawn on the window as they are, the glass's
+// over the window from the room's corner, and the rest in the room.
+Vec2 shown_at(Psys system, Vec2 position) {
+  if (system == psys_HUD) return position;
+  return system == psys_glass ? room_to_gui({}) + position : room_to_gui(position);
+}
+
 TEST_F(Controller, TheParticleTesterSpraysUnderThePointerInEverySystem) {
-  const Vec2 pointer{120, 50};  // window pixels
-  send(rt::MouseMoveEvent{pointer});
+  send(rt::MouseMoveEvent{{120, 50}});  // window pixels
+  const Vec2 pointer = rt::input().mouse().gui_position();
   for (const Psys system : {psys_above, psys_below, psys_glass, psys_HUD, psys_surf}) {
     SCOPED_TRACE(get_psys_name(system));
     PS(system).clear_particles();
     send(rt::MouseButtonEvent{rt::MouseButton::middle, true});
-    const Vec2 room = dmouse();
-    const Vec2 nozzle = system == psys_HUD     ? pointer
-                        : system == psys_glass ? room * display().room_pixel()
-                                               : room;
     const auto sprayed =
         std::ranges::find(PS(system).particles(), &PST[Fx::fire_core], &rt::Particle::type);
     ASSERT_NE(sprayed, PS(system).particles().end());
-    EXPECT_LT(rt::distance(sprayed->position, nozzle), 2);
+    EXPECT_LT(rt::distance(shown_at(system, sprayed->position), pointer), 2);
     send(rt::MouseButtonEvent{rt::MouseButton::middle, false});
     tap(rt::Key::numpad_8);
   }

@@ -51,7 +51,7 @@ class Fixtures : public testing::Test, public RunningGame {
 TEST_F(Fixtures, AHiddenRoomIsBarricadedAndTakesTheCameraWhileEntered) {
   start_with_closet(Obj::hidden_room_controller);
   const RoomCover& cover = *rt::first_of<hidden_room_controller>();
-  EXPECT_EQ(cover.box, Rect::at(corner_of({27, 24}), corner_of({4, 4})));
+  EXPECT_EQ(cover.box(), Rect::at(corner_of({27, 24}), corner_of({4, 4})));
   EXPECT_THAT(barricades(), testing::ElementsAre(Cell{28, 23}, Cell{29, 28}, Cell{26, 25}));
 
   stand_on({28, 25});
@@ -83,7 +83,7 @@ TEST_F(Fixtures, TheSealedRoomOfTheTemplateIsEnteredByDissolvingItsWall) {
   const RoomCover& cover = *rt::first_of<hidden_room_controller>();
   send(rt::KeyEvent{rt::Key::d, true});
   run_ticks(90);
-  EXPECT_FALSE(cover.box.contains(hero().position()));
+  EXPECT_FALSE(cover.box().contains(hero().position()));
 
   hero().move_to(centre_of(hall_start - Cell{2, 0}));
   rt::spawn(Obj::dissolve_bolt, centre_of(hall_start)).direction = 0;

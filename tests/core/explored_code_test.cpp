@@ -42,7 +42,7 @@ TEST(ExploredCode, ToleratesDamagedCodes) {
       {"", 0}, {"%9", 10}, {"x%y%z$5%", 3}, {"%99999999999999999999$3", 4096}, {"$4095%7", 0}};
   for (const auto& [code, unseen_cells] : cases) {
     Grid<Colour> read = floor_grid(Col::white);
-    ASSERT_TRUE(unconvert_ngrid(read, string_compress(code), full_map)) << code;
+    ASSERT_TRUE(unconvert_ngrid(read, string_compress(code).value(), full_map)) << code;
     EXPECT_EQ(std::ranges::count(read.cells(), unseen), unseen_cells) << code;
   }
 

@@ -80,7 +80,7 @@ TEST(Packing, WritesTheStoredFormat) {
        U"TOBEORNOT" + std::u32string{256, 258, 260, 265, 259, 261, 263}},
   };
   for (const auto& [plain, packed] : cases) {
-    EXPECT_EQ(rt::to_code_points(string_compress(plain)), packed);
+    EXPECT_EQ(rt::to_code_points(string_compress(plain).value()), packed);
     EXPECT_EQ(string_decompress(rt::from_code_points(packed)), plain);
   }
 }
@@ -89,9 +89,31 @@ TEST(Packing, CodesPassTheSurrogatesAndSixteenBits) {
   rt::Random random;
   std::string text;
   for (int i = 0; i < 900'000; ++i) text += static_cast<char>('a' + random.whole(15));
-  const std::string packed = string_compress(text);
+  const std::string packed = string_compress(text).value();
   EXPECT_GT(std::ranges::max(rt::to_code_points(packed)), 0xffffU);
   EXPECT_EQ(string_decompress(packed), text);
+}
+
+TEST(Packing, TakesOnlyWhatItCanReadBack) {
+  const std::string a = "A", e_acute = "\u00e9";  // one byte and two in the stored text
+  const struct {
+    const std::string& character;
+    std::size_t count;
+    bool packed;
+  } cases[] = {
+      {a, longest_unpacked_text, true},
+      {e_acute, longest_unpacked_text, true},
+      {a, longest_unpacked_text + 1, false},
+  };
+  for (const auto& [character, count, packed] : cases) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += character;
+    const std::optional<std::string> packing = string_compress(text);
+    ASSERT_EQ(packing.has_value(), packed) << count;
+    if (packing) {
+      EXPECT_EQ(string_decompress(*packing), text) << count;
+    }
+  }
 }
 
 TEST(Packing, RefusesACodeFirstAndABomb) {

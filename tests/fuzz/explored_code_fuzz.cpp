@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read_and_store(text);
   // Packing it first lets every input through to the decoder of the runs.
   for (char& character : text) character &= 0x7f;
-  read_and_store(mv::string_compress(text));
+  read_and_store(mv::string_compress(text).value());
   return 0;
 }

@@ -73,14 +73,14 @@ void try_as_packed_fields(std::string_view text, const rt::Map& sound) {
     if (holds_sound_inventory(record)) play(std::move(record));
   };
   if (text.starts_with('G')) {
-    const std::string packed = string_compress(text);
+    const std::string packed = string_compress(text).value();
     try_with(Field::inventory, packed);
     try_with(Field::counts, packed);
   } else if (text.starts_with('L')) {
-    try_with(Field::edit_log(1), string_compress(text));
+    try_with(Field::edit_log(1), string_compress(text).value());
   } else if (text.starts_with('M') && text.size() <= longest_item_record) {
     rt::Map copies = rt::map_from_text(sound.at(Field::real_items).text()).value();
-    copies.begin()->second = string_compress(text);
+    copies.begin()->second = string_compress(text).value();
     try_with(Field::real_items, rt::to_text(copies));
   }
 }

@@ -89,7 +89,7 @@ TEST_F(Moves, AReleaseJoinsExchangesOrSendsBack) {
     std::ignore = drag(move.from, move.to);
     EXPECT_EQ(at(move.from), move.from_after);
     EXPECT_EQ(at(move.to), move.to_after);
-    EXPECT_FALSE(hand.carried);
+    EXPECT_FALSE(hand.carry);
   }
 }
 
@@ -271,7 +271,7 @@ class RandomMoves : public Moves {
     for (const Slot& slot : bag.cells()) add(slot.stack);
     for (const Slot& slot : anvil.cells()) add(slot.stack);
     for (const StolenStack& stolen : loot.stolen_stuff) add(stolen.stack);
-    add(hand.carried);
+    add(hand.carry);
     for (const auto& [key, count] : books) units[key] -= count;
     std::erase_if(units, [](const auto& entry) { return entry.second == 0; });
     return units;

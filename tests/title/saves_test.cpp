@@ -11,6 +11,7 @@
 #include "actors/objects/floor_items.h"
 #include "actors/player/player.h"
 #include "core/dungeon.h"
+#include "core/explored_code.h"
 #include "core/floor_flow.h"
 #include "core/progress.h"
 #include "core/settings.h"
@@ -20,6 +21,7 @@
 #include "items/scroll_schedule.h"
 #include "items/templates.h"
 #include "runtime/audio/audio.h"
+#include "runtime/data/code_points.h"
 #include "runtime/image.h"
 #include "runtime/world/world.h"
 #include "title/character_record.h"
@@ -107,7 +109,7 @@ std::vector<std::pair<ItemStack, item_record>> belongings() {
 }
 
 std::string packed_grid(int side, const rt::Value& value) {
-  return string_compress(rt::to_text(Grid<rt::Value>(side, side, value)));
+  return string_compress(rt::to_text(Grid<rt::Value>(side, side, value))).value();
 }
 
 /// Brings the player to a chest, smashes it and gathers what fell out. Gives its cell.
@@ -208,6 +210,40 @@ TEST_F(Saves, ADeathBringsBackTheCharacterAsLastStored) {
   EXPECT_EQ(belongings(), bag);
   EXPECT_TRUE(memlist().empty());
   EXPECT_EQ(on_disk(), stored);
+}
+
+TEST_F(Saves, AFloorChangedTooMuchToBeSavedKeepsWhatWasSavedOfItAndSaysSo) {
+  RunningGame& game = boot();
+  game.start();
+  add_savable_edit({}, Layer::object, 0);
+  const EditLog saved = memlist();
+  game.leave_by(Exit::stairs_down);
+  game.leave_by(Exit::stairs_up);
+  ASSERT_EQ(memlist(), saved);
+
+  // Far past what packing takes, and what was stored would not read back.
+  memlist().resize(1'000'000, {.cell = {10, 20}, .layer = Layer::object, .code = 1});
+  game.leave_by(Exit::stairs_down);
+  EXPECT_TRUE(told("Floor 1 has changed too much to be saved."));
+  game.leave_by(Exit::stairs_up);
+  EXPECT_EQ(memlist(), saved);
+  EXPECT_FALSE(told("could not be read"));
+}
+
+TEST_F(Saves, AStoredFloorThatCannotBeReadIsToldAndBuiltAfresh) {
+  store_characters(1);
+  rt::Map top = on_disk();
+  rt::Map record = record_from_text(top.at("GS1").text()).value();
+  record[Field::edit_log(1)] = "not packed";
+  record[explored_map_key(1)] = rt::from_code_points(std::u32string{256, 'A'});
+  top["GS1"] = rt::to_text(record);
+  write(top);
+
+  RunningGame& game = boot();
+  game.start_slot(1);
+  EXPECT_TRUE(told("What changed on floor 1 could not be read."));
+  EXPECT_TRUE(told("The map of floor 1 could not be read."));
+  EXPECT_TRUE(memlist().empty());
 }
 
 TEST_F(Saves, ACharacterStoredOnTheBrinkOfMadnessCanPlayOnAfterARestart) {

@@ -3,6 +3,7 @@
 #include "core/dungeon.h"
 #include "core/errors.h"
 #include "items/inventory.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/host/dialogs.h"
 #include "runtime/host/host.h"
 #include "runtime/host/store_services.h"
@@ -281,9 +282,29 @@ TEST(TitlePicture, KeepsItsShapeInTheMiddleOfAWindowOfAnyShape) {
         Case{{1400, 700}, {116, 0, 1283, 700}}, Case{{700, 420}, {0, 0, 700, 420}}}) {
     rt::RuntimeOptions options = rt::test::baked_options();
     options.window = window;
+    options.video = rt::VideoBackend::offscreen;
     RunningGame game(options);
-    game.run_frames(1);
+    game.run_frames(60);  // till it has faded in
     EXPECT_EQ(picture_frame(), picture) << window.width << "x" << window.height;
+
+    // What shows: the picture filling its frame, and black bars beside it. The bands and the
+    // prompt keep to the window's top and bottom.
+    const rt::Image shot = rt::gfx().screenshot();
+    int outside = 0, lit_outside = 0, inside = 0, lit_inside = 0;
+    for (int y = shot.height() * 15 / 100; y < shot.height() * 85 / 100; ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const bool lit = shot(x, y).colour() != Col::black;
+        if (picture.grown(-1).contains({x + 0.5, y + 0.5})) {
+          ++inside;
+          lit_inside += lit;
+        } else if (!picture.grown(1).contains({x + 0.5, y + 0.5})) {
+          ++outside;
+          lit_outside += lit;
+        }
+      }
+    }
+    EXPECT_EQ(lit_outside, 0) << window.width << "x" << window.height << " of " << outside;
+    EXPECT_GT(lit_inside, inside * 0.9) << window.width << "x" << window.height;
   }
 }
 

@@ -34,15 +34,26 @@ int main(int argc, char** argv) {
   const std::map<std::string_view, void (*)(const path&, const path&)> steps = {
       {"numbers", write_numbers},
       {"pictures", bake::bake_pictures},
-      {"sounds", bake::bake_sounds},
       {"copies", copy_folders},
   };
-  if (argc != 4 || !steps.contains(argv[1])) {
-    fmt::print(stderr, "usage: morvane-bake numbers|pictures|sounds|copies SOURCES OUTPUT\n");
+  const std::string_view step = argc > 1 ? argv[1] : "";
+  const bool one_sound = step == "sound" && argc == 6;
+  const bool sound_index = step == "sound-index" && argc == 5;
+  if (!one_sound && !sound_index && (argc != 4 || !steps.contains(step))) {
+    fmt::print(stderr,
+               "usage: morvane-bake numbers|pictures|copies SOURCES OUTPUT\n"
+               "       morvane-bake sound NAME SOURCES OUTPUT ENTRIES\n"
+               "       morvane-bake sound-index SOURCES OUTPUT ENTRIES\n");
     return 2;
   }
   try {
-    steps.at(argv[1])(argv[2], argv[3]);
+    if (one_sound) {
+      bake::bake_sound(argv[3], argv[4], argv[5], argv[2]);
+    } else if (sound_index) {
+      bake::index_sounds(argv[2], argv[3], argv[4]);
+    } else {
+      steps.at(step)(argv[2], argv[3]);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

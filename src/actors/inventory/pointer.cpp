@@ -13,8 +13,8 @@ namespace mv {
 namespace {
 
 void release_off_the_cells(Vec2 point) {
-  const ItemKey key = handling().carried.key;
-  const Place origin = handling().origin;
+  const ItemKey key = handling().carry.key;
+  const Place origin = handling().hold;
   settle_by_hand(IM_put_back(move_context()));
   if (!use_box().contains(point) || origin.is_offer()) return;
 
@@ -33,12 +33,12 @@ void Inventory_Manage() {
   if (!flow().inventory_enabled) return;
 
   const rt::Pointer& pointer = rt::input().mouse();
-  const std::optional<Place> place = place_at(pointer.gui_position(), handling().carried.key);
-  if (std::exchange(inventory_view().hovered, place) != place) hud().inv_surf_refresh = true;
+  const std::optional<Place> place = place_at(pointer.gui_position(), handling().carry.key);
+  if (std::exchange(inventory_view().gg, place) != place) hud().inv_surf_refresh = true;
 
   if (place && pointer.pressed()) settle_by_hand(press_on(*place, move_context()));
   // Not `released`: a release that the game never heard of must not leave the stack stuck.
-  if (!handling().carried || pointer.held()) return;
+  if (!handling().carry || pointer.held()) return;
   if (place) {
     settle_by_hand(release_on(*place, move_context()));
   } else {

@@ -10,7 +10,7 @@ namespace mv {
 struct InventoryView {
   static constexpr int opening_burst = 10;
 
-  std::optional<Place> hovered;
+  std::optional<Place> gg;  ///< the hovered cell, `ggx` and `ggy`, in the set under the pointer
   int item_part_booster = opening_burst;  ///< puffs of smoke round each known curse
 };
 inline InventoryView& inventory_view() { return floor_state<InventoryView>(); }

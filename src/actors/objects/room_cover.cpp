@@ -59,13 +59,18 @@ Region RoomCover::room() const {
 
 bool RoomCover::holds_player() const {
   const rt::Instance* hero = rt::first_of(Obj::player);
-  return hero != nullptr && box.contains(hero->position());
+  return hero != nullptr && box().contains(hero->position());
 }
 
 void RoomCover::survey() {
   const Region cells = room();
-  box = Rect::between(corner_of(cells.corner()), corner_of({cells.x2 + 1, cells.y2 + 1}));
-  move_to(box.centre());
+  const Vec2 inner = corner_of(cells.corner());
+  const Vec2 first_walls = corner_of({cells.x2 + 1, cells.y2 + 1});
+  x1 = inner.x;
+  y1 = inner.y;
+  x2 = first_walls.x;
+  y2 = first_walls.y;
+  move_to(box().centre());
 }
 
 void hidden_room_controller::on_alarm(int slot) {

@@ -14,7 +14,8 @@ class RoomCover : public activate_basic {
 
   /// From the room's inner top-left corner (x1, y1) to the corner (x2, y2) of the first wall
   /// cells right of and below it.
-  Rect box;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Rect box() const { return Rect::between({x1, y1}, {x2, y2}); }
   double inalpha = 1;   ///< the opacity of the cover over the room
   double outalpha = 0;  ///< and of the darkness round it
 

@@ -19,9 +19,12 @@ struct Phrase {
 
 }  // namespace
 
-std::string string_compress(std::string_view text) {
+std::optional<std::string> string_compress(std::string_view text) {
   std::string packed;
   if (text.empty()) return packed;
+  if (text.size() > longest_unpacked_text && rt::count_code_points(text) > longest_unpacked_text) {
+    return std::nullopt;
+  }
 
   // A phrase is known by the code of all but its last character, and that character.
   std::unordered_map<std::uint64_t, char32_t> dictionary;

@@ -47,7 +47,7 @@ void draw_gold_counter(const player& hero) {
 
 void draw_carried_item() {
   constexpr double verb_scale = 0.4;
-  const ItemKey carry_object = handling().carried.key;
+  const ItemKey carry_object = handling().carry.key;
   if (!is_allgood(carry_object)) return;
 
   const Display& d = display();

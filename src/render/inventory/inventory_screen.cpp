@@ -52,8 +52,8 @@ void smoulder(const Rect& box) {
 void draw_cost(const Place& input, Vec2 centre) {
   constexpr double opacity = 0.5;
   const Handling& hand = handling();
-  if (!hand.carried || !hand.origin.is_offer()) return;
-  const Recipe& recipe = get_item_info(hand.carried.key).recipe;
+  if (!hand.carry || !hand.hold.is_offer()) return;
+  const Recipe& recipe = get_item_info(hand.carry.key).recipe;
   const int cost = input.cell == Anvil::metal ? recipe.metal_count : recipe.material_count;
   if (cost <= 0) return;
   draw_lettering(fmt::format("-{}", cost), centre + display().hud_unit(),
@@ -70,7 +70,7 @@ void draw_item_grid(GridSet set) {
     draw_icon(slots[cell], box.centre());
     if (set == GridSet::anvil && !place.is_offer()) draw_cost(place, box.centre());
   }
-  if (const auto& hovered = inventory_view().hovered; hovered && hovered->set == set) {
+  if (const auto& hovered = inventory_view().gg; hovered && hovered->set == set) {
     draw_piece(Spr::item_selector_spr, cell_box(*hovered).corner());
   }
 }

@@ -29,8 +29,8 @@ Overlay& overlay() { return floor_state<Overlay>(); }
 
 /// At an anvil the tooltip hides the panel, so it makes way while that may be needed.
 ItemKey item_to_describe() {
-  if (handling().carried) return at_anvil() ? Item::none : handling().carried.key;
-  const std::optional<Place>& hovered = inventory_view().hovered;
+  if (handling().carry) return at_anvil() ? Item::none : handling().carry.key;
+  const std::optional<Place>& hovered = inventory_view().gg;
   return hovered && hovered->set == GridSet::bag ? possessions()[*hovered].stack.key : Item::none;
 }
 

@@ -41,8 +41,7 @@ WindowSize fitted_to_desktop(WindowSize wanted) {
 
 /// The usable area less the frame that a window manager has put round a window just shown: the
 /// room for what is inside the frame. None where no frame shows. A manager tells of its frame only
-/// once it has taken the window in, so this waits a moment for that; a desktop without one never
-/// tells.
+/// once it has taken the window in, so this waits a moment for that: only ask where one runs.
 std::optional<SDL_Rect> room_inside_the_frame(SDL_Window* window) {
   constexpr Uint32 patience = 300;  // ms
   constexpr Uint32 pause = 10;
@@ -152,7 +151,14 @@ Window::Window(const RuntimeOptions& options)
         fmt::format("The game needs OpenGL 3.3, which is not available ({}).", SDL_GetError()));
   }
   if (options.video != VideoBackend::window) return;
-  if (!options.fullscreen) fit_with_its_frame();
+  managed_ = platform::window_manager_runs(window_.get());
+  if (options.fullscreen) {
+    const SDL_Point corner = centred_on_desktop(size_);  // where it goes on leaving full screen
+    if (corner.x != SDL_WINDOWPOS_CENTERED) windowed_ = {corner.x, corner.y, size_};
+    fill_the_display();
+  } else if (managed_) {
+    fit_with_its_frame();
+  }
   attach_to_display();
   show_icon(window_.get(), options.assets / "icon.png");
 }
@@ -166,6 +172,13 @@ void Window::fit_with_its_frame() {
   SDL_SetWindowSize(window_.get(), size_.width, size_.height);
   SDL_SetWindowPosition(window_.get(), room->x + (room->w - size_.width) / 2,
                         room->y + (room->h - size_.height) / 2);
+}
+
+void Window::fill_the_display() {
+  if (managed_) return;  // which grants the full screen that SDL asks it for
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) return;
+  platform::place_x11_window(window_.get(), display.x, display.y, display.w, display.h);
 }
 
 void Window::attach_to_display() {
@@ -195,7 +208,19 @@ void Window::present(bool wait_for_display) {
 }
 
 void Window::set_fullscreen(bool fullscreen) {
-  if (pump_) SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!pump_) return;
+  const bool was_fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (fullscreen && !was_fullscreen) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.size.width, &windowed_.size.height);
+  }
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen) {
+    fill_the_display();
+  } else if (was_fullscreen && !managed_) {
+    platform::place_x11_window(window_.get(), windowed_.x, windowed_.y, windowed_.size.width,
+                               windowed_.size.height);
+  }
 }
 
 void Window::show_cursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

@@ -51,6 +51,8 @@ class Window {
   /// A window manager's frame may leave the bottom of the window off the screen: the window is
   /// made smaller, and centred, so that it fits with its frame.
   void fit_with_its_frame();
+  /// Without a window manager nobody grants a full screen: the window takes the display itself.
+  void fill_the_display();
   void attach_to_display();
 
   Video video_;
@@ -60,6 +62,12 @@ class Window {
   std::unique_ptr<platform::EventPump> pump_;  ///< null off the display
   std::optional<double> display_rate_;
   bool synchronised_ = false;
+  bool managed_ = true;  ///< a window manager looks after the display
+  struct Placement {
+    int x = 0;
+    int y = 0;
+    WindowSize size;
+  } windowed_;  ///< where the window stood before it last took the full screen
 };
 
 }  // namespace rt

@@ -2,19 +2,57 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <optional>
 
 namespace rt::platform {
 namespace {
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+struct X11Window {
+  Display* display = nullptr;
+  ::Window window = 0;
+};
+
+std::optional<X11Window> x11_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+/// The window that a property of type WINDOW names. A window that is gone, as a manager's check
+/// window is once it has ended, names none.
+std::optional<::Window> window_named(Display* display, ::Window holder, Atom property) {
+  XSync(display, False);
+  const auto quietly = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, holder, property, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &left, &data);
+  XSync(display, False);
+  XSetErrorHandler(quietly);
+  std::optional<::Window> named;
+  if (status == Success && type == XA_WINDOW && format == 32 && count == 1) {
+    named = *reinterpret_cast<const ::Window*>(data);
+  }
+  if (data != nullptr) XFree(data);
+  return named;
+}
+#endif
+
 /// Asks the X server, but only while SDL may be wrong: the round trip is not free.
 std::optional<Vec2> x11_size_in_full_screen([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return std::nullopt;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const std::optional<X11Window> x11 = x11_of(window);
+  if (!x11) return std::nullopt;
   ::Window root = 0;
   int x = 0;
   int y = 0;
@@ -22,8 +60,8 @@ std::optional<Vec2> x11_size_in_full_screen([[maybe_unused]] SDL_Window* window)
   unsigned height = 0;
   unsigned border = 0;
   unsigned depth = 0;
-  if (XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height,
-                   &border, &depth) == 0) {
+  if (XGetGeometry(x11->display, x11->window, &root, &x, &y, &width, &height, &border, &depth) ==
+      0) {
     return std::nullopt;
   }
   return Vec2{static_cast<double>(width), static_cast<double>(height)};
@@ -48,6 +86,32 @@ Vec2 window_size_of(SDL_Window* window) { return size_as_sdl_says(window, SDL_Ge
 // SDL draws an X window in its own pixels, so in full screen the two are the same.
 Vec2 drawable_size_of(SDL_Window* window) {
   return size_as_sdl_says(window, SDL_GL_GetDrawableSize);
+}
+
+bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_of(window);
+  if (!x11) return true;
+  const Atom check = XInternAtom(x11->display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;  // no manager has ever run on this display
+  const std::optional<::Window> named =
+      window_named(x11->display, DefaultRootWindow(x11->display), check);
+  return named && window_named(x11->display, *named, check) == named;
+#else
+  return true;
+#endif
+}
+
+void place_x11_window([[maybe_unused]] SDL_Window* window, [[maybe_unused]] int x,
+                      [[maybe_unused]] int y, [[maybe_unused]] int width,
+                      [[maybe_unused]] int height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_of(window);
+  if (!x11) return;
+  XMoveResizeWindow(x11->display, x11->window, x, y, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
+  XFlush(x11->display);
+#endif
 }
 
 }  // namespace rt::platform

@@ -12,4 +12,13 @@ namespace rt::platform {
 Vec2 window_size_of(SDL_Window* window);
 Vec2 drawable_size_of(SDL_Window* window);
 
+/// Whether a window manager looks after the window's display, by the check window that a running
+/// one names on the root window and again on that window itself. True off X11, where there is no
+/// asking.
+bool window_manager_runs(SDL_Window* window);
+
+/// Where there is no manager to do it: moves and sizes the X window itself, whatever SDL holds it
+/// to be. Nothing off X11.
+void place_x11_window(SDL_Window* window, int x, int y, int width, int height);
+
 }  // namespace rt::platform

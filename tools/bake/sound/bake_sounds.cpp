@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
 
 #include "bake/files.h"
 #include "bake/numbering.h"
-#include "bake/parallel.h"
 #include "bake/sound/render_effect.h"
 #include "bake/sound/render_music.h"
 
@@ -64,25 +65,44 @@ Json render(const NumberedAsset& sound, const SoundSources& sources, const fs::p
           {"seconds", workshop.seconds_of(path, sound.line)}};
 }
 
+fs::path entry_file(const fs::path& entries, const std::string& name) {
+  return entries / (name + ".json");
+}
+
 }  // namespace
 
-void bake_sounds(const fs::path& folder, const fs::path& output) {
-  Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
+void bake_sound(const fs::path& folder, const fs::path& output, const fs::path& entries,
+                std::string_view name) {
+  const Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
   const SoundSources sources = read_sources(folder, numbering);
-  require_sources(numbering, [&](const NumberedAsset& sound) {
-    return sources.recipes.contains(sound.name) || sources.scores.contains(sound.name);
+  const auto sound = std::ranges::find(numbering, name, &NumberedAsset::name);
+  if (sound == numbering.end())
+    throw std::runtime_error(fmt::format("sounds.txt has no '{}'", name));
+  require_sources(Numbering{*sound}, [&](const NumberedAsset& numbered) {
+    return sources.recipes.contains(numbered.name) || sources.scores.contains(numbered.name);
   });
-  std::ranges::stable_partition(numbering, is_music);  // the slow ones start first
 
-  fs::remove(output / "sounds.json");
-  fs::remove_all(output / "sounds");
   fs::create_directories(output / "sounds");
-  std::vector<Json> entries(numbering.size());
-  in_parallel(numbering.size(), [&](std::size_t index) {
-    entries[index] = render(numbering[index], sources, output);
-  });
-  std::ranges::sort(entries, {}, [](const Json& entry) { return entry["number"].get<int>(); });
-  write_file(output / "sounds.json", Json{{"sounds", entries}}.dump());
+  fs::create_directories(entries);
+  write_file(entry_file(entries, sound->name), render(*sound, sources, output).dump());
+}
+
+void index_sounds(const fs::path& folder, const fs::path& output, const fs::path& entries) {
+  Numbering numbering = parse_sound_numbers(read_lines(folder / "sounds.txt"));
+  std::ranges::sort(numbering, {}, &NumberedAsset::number);
+  std::vector<Json> index;
+  for (const NumberedAsset& sound : numbering) {
+    index.push_back(Json::parse(read_file(entry_file(entries, sound.name))));
+  }
+  write_file(output / "sounds.json", Json{{"sounds", index}}.dump());
+
+  // What was baked for a sound that is numbered no more would be shipped with the rest.
+  for (const fs::path& file : find_files(output / "sounds", ".ogg")) {
+    if (std::ranges::find(numbering, file.stem().string(), &NumberedAsset::name) ==
+        numbering.end()) {
+      fs::remove(file);
+    }
+  }
 }
 
 }  // namespace bake
