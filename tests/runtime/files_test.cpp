@@ -105,6 +105,47 @@ std::optional<int> hold_at_renames(const std::function<int()>& write, const std:
   return std::nullopt;
 }
 
+/// A process of its own that takes something, such as a lock, and holds it until ended. `take` is
+/// run there and calls `taken` with whether it took it, which never returns: what `take` made is
+/// held for as long as the process lives.
+class HeldElsewhere {
+ public:
+  explicit HeldElsewhere(const std::function<void(const std::function<void(bool)>& taken)>& take) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    process_ = fork();
+    if (process_ == 0) {
+      take([&ready](bool took) {
+        const char told = took ? 1 : 0;
+        if (write(ready[1], &told, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+      });
+      _exit(1);
+    }
+    char told = 0;
+    taken_ = process_ > 0 && read(ready[0], &told, 1) == 1 && told == 1;
+    close(ready[0]);
+    close(ready[1]);
+  }
+  HeldElsewhere(const HeldElsewhere&) = delete;
+  HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+  ~HeldElsewhere() { end(); }
+
+  bool taken() const { return taken_; }
+  /// Ends the process, which lets go of what it held.
+  void end() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = -1;
+  }
+
+ private:
+  pid_t process_ = -1;
+  bool taken_ = false;
+};
+
 class FilesTest : public testing::Test {
  protected:
   /// Every temporary file below the folder.
@@ -313,29 +354,17 @@ TEST_F(FilesTest, ALinkIsWrittenThroughOnlyIntoAFolderThatTheGameHolds) {
   fs::create_symlink("free", folder.path() / "free by another name");
 
   // Another copy of the game, in a process of its own, plays in one of them.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t other = fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
+  HeldElsewhere other([this](const auto& taken) {
     const FolderLock lock(folder.path() / "held", "GAMESAVE.lock");
-    const char held = lock.state() == FolderLock::State::held ? 1 : 0;
-    if (write(ready[1], &held, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 1);
+    taken(lock.state() == FolderLock::State::held);
+  });
+  ASSERT_TRUE(other.taken());
 
   const FileWrite refused = write_file("GAMESAVE.dat", "MAP1 new", map_file_kind);
   EXPECT_EQ(refused.in_the_way, "a link into a folder that another copy holds");
   EXPECT_EQ(refused.place, folder.path() / "held" / "GAMESAVE.dat");
   EXPECT_EQ(read_file("held/GAMESAVE.dat"), map);
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  other.end();
   EXPECT_FALSE(write_file("GAMESAVE.dat", "MAP1 new", map_file_kind)) << "that run";
 
   // Once written through, the folder is this copy's, by whatever name, until its claim ends.
@@ -548,20 +577,11 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHo
   // A writer that is still at work, in a process of its own.
   const fs::path held = elsewhere / "GAMESAVE.dat.morvane-4343-1.tmp";
   make_text(held, "half");
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
+  HeldElsewhere writer([&held](const auto& taken) {
     const int file = open(held.c_str(), O_RDONLY);
-    const char locked = flock(file, LOCK_EX) == 0 ? 1 : 0;
-    if (write(ready[1], &locked, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char locked = 0;
-  ASSERT_EQ(read(ready[0], &locked, 1), 1);
-  ASSERT_EQ(locked, 1);
+    taken(flock(file, LOCK_EX) == 0);
+  });
+  ASSERT_TRUE(writer.taken());
 
   const std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat", map_file_kind);
   EXPECT_EQ(deleted.size(), std::size(stale));
@@ -569,10 +589,7 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHo
   for (const char* name : kept) EXPECT_TRUE(file_exists(name)) << name;
   EXPECT_TRUE(fs::exists(held));
 
-  kill(writer, SIGKILL);
-  waitpid(writer, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  writer.end();
   EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat", map_file_kind).size(), 1);
   EXPECT_FALSE(fs::exists(held));
 }

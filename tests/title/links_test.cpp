@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "runtime/folder_lock.h"
@@ -53,6 +55,27 @@ const struct Decoy {
      [](const fs::path& at) { ASSERT_TRUE(rt::save_png(rt::Image(32, 32), at)); },
      "is a link to a file of another kind."},
 };
+
+constexpr uid_t nobody = 65534;  // the user, and group, that owns nothing
+
+/// Takes the stairs as `nobody`, in a process of its own, and gives what `check` makes of the
+/// lines pinned then: how that process ended (2 where it could not become that user), or none
+/// where it did not end by itself.
+std::optional<int> pinned_as_nobody(int (*check)(const std::vector<MessageLog::Line>& lines,
+                                                 const fs::path& folder),
+                                    const fs::path& folder) {
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+    floor_changer().Transition_Player(Exit::stairs_down);
+    _exit(check(message_log().pinned, folder));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
 
 class Links : public PlayersFolder {
  protected:
@@ -289,22 +312,16 @@ TEST_F(Links, AFolderThatMayNotBeWrittenInIsNamedInFull) {
         << above << " is shut to others";
   }
 
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-    floor_changer().Transition_Player(Exit::stairs_down);
-    const auto& lines = message_log().pinned;
-    const bool named = lines.size() == 5 &&
-                       lines[1].text == "The system says: Permission denied." &&
-                       lines[3].text == folder.string();
-    _exit(named ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the pinned lines do not name the folder; 2: no user";
+  const std::optional<int> status = pinned_as_nobody(
+      [](const std::vector<MessageLog::Line>& lines, const fs::path& folder) {
+        const bool named = lines.size() == 5 &&
+                           lines[1].text == "The system says: Permission denied." &&
+                           lines[3].text == folder.string();
+        return named ? 0 : 1;
+      },
+      folder);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0) << "1: the pinned lines do not name the folder; 2: no user";
 }
 
 // As root the system lets every write through: an ordinary user is refused.
@@ -316,35 +333,29 @@ TEST_F(Links, ASaveThatALinkLeadsToAFolderThatMayNotBeWrittenInNamesThatFolder) 
   fs::create_directories(folder);
   fs::rename(path(), folder / save_file_name);
   fs::create_symlink(folder / save_file_name, path());
-  ASSERT_EQ(chown(path().parent_path().c_str(), 65534, 65534), 0);  // the backup goes there
+  ASSERT_EQ(chown(path().parent_path().c_str(), nobody, nobody), 0);  // the backup goes there
   for (fs::path above = folder; above != above.root_path(); above = above.parent_path()) {
     fs::permissions(above, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
   }
   RunningGame& game = boot();
   game.start_slot(1);
 
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-    floor_changer().Transition_Player(Exit::stairs_down);
-    const auto& lines = message_log().pinned;
-    const auto at = std::ranges::find(lines, "Let the game write in its folder:",
-                                      [](const MessageLog::Line& line) { return line.text; });
-    if (at == lines.end()) _exit(3);
-    std::string named;
-    bool narrow = true;
-    for (auto line = at + 1; line + 1 < lines.end(); ++line) {
-      named += line->text;
-      narrow = narrow && line->text.size() <= 36;
-    }
-    _exit(named == folder.string() ? narrow ? 0 : 4 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0)
+  const std::optional<int> status = pinned_as_nobody(
+      [](const std::vector<MessageLog::Line>& lines, const fs::path& folder) {
+        const auto at = std::ranges::find(lines, "Let the game write in its folder:",
+                                          [](const MessageLog::Line& line) { return line.text; });
+        if (at == lines.end()) return 3;
+        std::string named;
+        bool narrow = true;
+        for (auto line = at + 1; line + 1 < lines.end(); ++line) {
+          named += line->text;
+          narrow = narrow && line->text.size() <= 36;
+        }
+        return named == folder.string() ? narrow ? 0 : 4 : 1;
+      },
+      folder);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0)
       << "1: another folder is named; 2: no user; 3: no folder is named; 4: a line is too wide";
 }
 
@@ -461,7 +472,7 @@ TEST_F(Links, TheItemListIsNeverWrittenThroughALink) {
 // Run by the superuser, the game leaves the player's files theirs.
 TEST_F(Links, AGameRunByTheSuperuserLeavesThePlayersFilesTheirs) {
   if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give files away";
-  constexpr uid_t player = 65534;
+  constexpr uid_t player = nobody;
   store_characters(1);
   boot().start_slot(1);
   Save_Game(progress().PLAYERMAP);  // a backup too
