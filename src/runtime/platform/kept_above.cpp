@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "runtime/platform/x11_manager.h"
+
 // Last: its names are macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -25,7 +27,6 @@ class KeptAbove::Server {
     state_ = XInternAtom(display_, "_NET_WM_STATE", False);
     above_ = XInternAtom(display_, "_NET_WM_STATE_ABOVE", False);
     clients_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
-    manager_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   }
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -38,7 +39,7 @@ class KeptAbove::Server {
     // A window may go at any moment, and a request about it then fails: that is no fault.
     const XErrorHandler before = XSetErrorHandler(ignore_errors);
     const Window root = DefaultRootWindow(display_);
-    const bool managed = !windows(root, manager_).empty();
+    const bool managed = manager_runs_on(display_);
     for (const Window window : candidates(root)) {
       if (number(window, pid_) != program_ || !viewable(window)) continue;
       if (managed) {
@@ -63,7 +64,7 @@ class KeptAbove::Server {
     if (XGetWindowProperty(display_, window, property, 0, most, False, AnyPropertyType, &type,
                            &format, &count, &left, &data) == Success &&
         data != nullptr) {
-      if (format == 32) {
+      if (format == x11_longs) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         found.assign(values, values + count);
       }
@@ -108,7 +109,7 @@ class KeptAbove::Server {
   /// Whether a window that is not kept above stands above it.
   bool covered(Window root, Window window) {
     if (marked_.insert(window).second) {
-      XChangeProperty(display_, window, kept_, XA_CARDINAL, 32, PropModeReplace,
+      XChangeProperty(display_, window, kept_, XA_CARDINAL, x11_longs, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(&program_), 1);
     }
     const std::vector<Window> stack = children(root);
@@ -123,7 +124,7 @@ class KeptAbove::Server {
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = state_;
-    event.xclient.format = 32;
+    event.xclient.format = x11_longs;
     constexpr long add = 1;
     constexpr long from_a_program = 1;
     event.xclient.data.l[0] = add;
@@ -134,7 +135,7 @@ class KeptAbove::Server {
 
   unsigned long program_;
   Display* display_;
-  Atom pid_ = None, kept_ = None, state_ = None, above_ = None, clients_ = None, manager_ = None;
+  Atom pid_ = None, kept_ = None, state_ = None, above_ = None, clients_ = None;
   std::set<Window> asked_, marked_;
 };
 

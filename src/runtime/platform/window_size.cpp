@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xatom.h>
-#endif
 
 #include <optional>
+
+#include "runtime/platform/x11_manager.h"
 
 namespace rt::platform {
 namespace {
@@ -24,27 +23,6 @@ std::optional<X11Window> x11_of(SDL_Window* window) {
   return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
-/// The window that a property of type WINDOW names. A window that is gone, as a manager's check
-/// window is once it has ended, names none.
-std::optional<::Window> window_named(Display* display, ::Window holder, Atom property) {
-  XSync(display, False);
-  const auto quietly = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, holder, property, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &left, &data);
-  XSync(display, False);
-  XSetErrorHandler(quietly);
-  std::optional<::Window> named;
-  if (status == Success && type == XA_WINDOW && format == 32 && count == 1) {
-    named = *reinterpret_cast<const ::Window*>(data);
-  }
-  if (data != nullptr) XFree(data);
-  return named;
-}
 #endif
 
 /// Asks the X server, but only while SDL may be wrong: the round trip is not free.
@@ -92,11 +70,7 @@ bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_of(window);
   if (!x11) return true;
-  const Atom check = XInternAtom(x11->display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;  // no manager has ever run on this display
-  const std::optional<::Window> named =
-      window_named(x11->display, DefaultRootWindow(x11->display), check);
-  return named && window_named(x11->display, *named, check) == named;
+  return manager_runs_on(x11->display);
 #else
   return true;
 #endif
