@@ -82,77 +82,103 @@ std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<r
   return kept;
 }
 
+namespace {
+
+using Status = rt::StoredMap::Status;
+
+/// A file that may not be read is the player's to mend: nothing is saved over it for the run. No
+/// reason: it is a link to what is not a save, which the player has been told of.
+void refuse(const rt::StoredMap& refused, SaveCopy copy, SaveWay& way, SaveNews& news) {
+  const bool link = refused.reason.empty();
+  if (!way.refused) way.refused = save_news::NotSaved{link ? std::optional(copy) : std::nullopt};
+  if (!link) news.push_back(save_news::Refused{copy, refused.reason, true});
+}
+
+/// Deleted by a slip, or behind a link to a folder that is not there: the backup is all that is
+/// left, and the first save would write over it.
+bool is_gone(const rt::StoredMap& file, const rt::StoredMap& backup) {
+  return file.status == Status::missing && backup.status != Status::missing;
+}
+
+/// What the save file's state tells, and what of it stands in the way of a save.
+void note_save_file(const rt::StoredMap& file, const rt::StoredMap& backup, SaveWay& way,
+                    SaveNews& news) {
+  if (file.status == Status::refused) refuse(file, SaveCopy::save_file, way, news);
+  if (file.status == Status::unreadable) {
+    news.push_back(save_news::Unreadable{SaveCopy::save_file});
+    way.in_the_way = file.bytes;
+  } else if (is_gone(file, backup) && backup_may_hold_characters(backup)) {
+    news.push_back(save_news::Missing{});
+  }
+}
+
+/// A damaged backup is kept before it is written over.
+void note_damaged_backup(const rt::StoredMap& backup, SaveWay& way, SaveNews& news) {
+  way.backup_in_the_way = backup.bytes;
+  news.push_back(save_news::Unreadable{SaveCopy::backup});
+}
+
+/// The settings and the points, without any character yet. A whole backup vouches for them;
+/// without one, what is left of either file is nearer to them than the defaults.
+void take_settings(rt::Map& GAMESAVE, const rt::StoredMap& backup,
+                   const std::optional<rt::Map>& file_left,
+                   const std::optional<rt::Map>& backup_left) {
+  if (backup.status == Status::loaded) {
+    GAMESAVE = backup.map;
+    return;
+  }
+  for (const std::optional<rt::Map>* left : {&backup_left, &file_left}) {  // the newer last
+    if (!*left) continue;
+    for (const auto& [key, value] : **left) GAMESAVE[key] = value;
+  }
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    GAMESAVE.erase(slot_key(slot));
+    GAMESAVE.erase(slot_check_key(slot));
+  }
+}
+
+/// Takes each character from the best copy of it there is, and tells which of them are behind and
+/// which nothing vouches for.
+void take_characters(rt::Map& GAMESAVE, const rt::StoredMap& backup,
+                     const std::optional<rt::Map>& file_left,
+                     const std::optional<rt::Map>& backup_left, SaveNews& news) {
+  const bool backup_whole = backup.status == Status::loaded;
+  if (backup.status == Status::unreadable) take_copies(GAMESAVE, false, backup_left, false);
+  const auto [older, perhaps] =
+      behind(GAMESAVE, take_copies(GAMESAVE, backup_whole, file_left, false), file_left);
+  for (const save_news::Behind& slots : {older, perhaps}) {
+    if (!slots.slots.empty()) news.push_back(slots);
+  }
+  const save_news::Unchecked doubtful =
+      unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
+  if (!doubtful.slots.empty()) news.push_back(doubtful);
+}
+
+}  // namespace
+
 SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
-  using Status = rt::StoredMap::Status;
-  using namespace save_news;
   save_file() = {.GAMESAVE = file.map};
   save_way() = {};
-  rt::Map& GAMESAVE = save_file().GAMESAVE;
   SaveWay& way = save_way();
   SaveStart start;
-  // A file that may not be read is the player's to mend: nothing is saved over it for the run. No
-  // reason: it is a link to what is not a save, which the player has been told of.
-  const auto refuse = [&way](const rt::StoredMap& refused, SaveCopy copy, SaveNews& news) {
-    const bool link = refused.reason.empty();
-    if (!way.refused) way.refused = NotSaved{link ? std::optional(copy) : std::nullopt};
-    if (!link) news.push_back(Refused{copy, refused.reason, true});
-  };
-  if (file.status == Status::refused) refuse(file, SaveCopy::save_file, start.save_file);
-  const bool damaged = file.status == Status::unreadable;
-  // Deleted by a slip, or behind a link to a folder that is not there: the backup is all that is
-  // left, and the first save would write over it.
-  const bool gone = file.status == Status::missing && backup.status != Status::missing;
-  if (damaged) {
-    start.save_file.push_back(Unreadable{SaveCopy::save_file});
-    way.in_the_way = file.bytes;
-  } else if (gone && backup_may_hold_characters(backup)) {
-    start.save_file.push_back(Missing{});
-  }
+  note_save_file(file, backup, way, start.save_file);
   if (backup.status == Status::refused) {  // it may hold the only good copy
-    refuse(backup, SaveCopy::backup, start.backup);
+    refuse(backup, SaveCopy::backup, way, start.backup);
   }
+  const bool damaged = file.status == Status::unreadable;
   const bool backup_damaged = backup.status == Status::unreadable && !backup.bytes.empty();
-  if (!damaged && !gone) {
-    if (file.status == Status::loaded && backup_damaged) {  // kept before it is written over
-      way.backup_in_the_way = backup.bytes;
-      start.backup.push_back(Unreadable{SaveCopy::backup});
-    }
+  if (!damaged && !is_gone(file, backup)) {
+    if (file.status == Status::loaded && backup_damaged)
+      note_damaged_backup(backup, way, start.backup);
     return start;
   }
+  if (backup_damaged) note_damaged_backup(backup, way, start.backup);  // else it is moved
 
-  // A whole backup vouches for the settings and the points; without one, what is left of either
-  // file is nearer to them than the defaults.
-  const bool backup_whole = backup.status == Status::loaded;
   const std::optional<rt::Map> file_left = damaged ? what_is_left(file) : std::nullopt;
   const std::optional<rt::Map> backup_left =
       backup.status == Status::unreadable ? what_is_left(backup) : std::nullopt;
-  if (backup_whole) {
-    GAMESAVE = backup.map;
-  } else {
-    for (const std::optional<rt::Map>* left : {&backup_left, &file_left}) {  // the newer last
-      if (!*left) continue;
-      for (const auto& [key, value] : **left) GAMESAVE[key] = value;
-    }
-    for (int slot = 1; slot <= save_slots; ++slot) {
-      GAMESAVE.erase(slot_key(slot));
-      GAMESAVE.erase(slot_check_key(slot));
-    }
-  }
-  if (backup.status == Status::unreadable) {
-    take_copies(GAMESAVE, false, backup_left, false);
-    if (backup_damaged) {  // else it is moved
-      way.backup_in_the_way = backup.bytes;
-      start.backup.push_back(Unreadable{SaveCopy::backup});
-    }
-  }
-  const auto [older, perhaps] =
-      behind(GAMESAVE, take_copies(GAMESAVE, backup_whole, file_left, false), file_left);
-  for (const Behind& slots : {older, perhaps}) {
-    if (!slots.slots.empty()) start.characters.push_back(slots);
-  }
-  const Unchecked doubtful =
-      unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
-  if (!doubtful.slots.empty()) start.characters.push_back(doubtful);
+  take_settings(save_file().GAMESAVE, backup, file_left, backup_left);
+  take_characters(save_file().GAMESAVE, backup, file_left, backup_left, start.characters);
   return start;
 }
 
