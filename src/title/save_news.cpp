@@ -27,6 +27,9 @@ void say(std::string_view text) { pop_long_message(text, warning); }
 std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   const std::error_code& error = failure.error;
   if (failure.status == rt::FileWrite::Status::unfit) return {"Move it out of the way."};
+  if (failure.status == rt::FileWrite::Status::changed) {
+    return {"Let what else writes to it finish."};
+  }
   if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) {
     return {"Free some space on the disk."};
   }
@@ -52,6 +55,8 @@ void tell_saved(const save_news::Saved& saved) {
   }
   const std::string why = written.status == rt::FileWrite::Status::unfit
                               ? fmt::format("{} is {}.", saved.name, written.reason())
+                          : written.status == rt::FileWrite::Status::changed
+                              ? fmt::format("{} kept changing while the game saved.", saved.name)
                               : fmt::format("The system says: {}.", written.reason());
   rt::debug_output(fmt::format("{} could not be written: {}.", saved.name, written.reason()));
   std::vector<MessageLog::Line> lines = {{"The game could not be saved.", warning}, {why, warning}};
