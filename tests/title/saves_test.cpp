@@ -481,7 +481,7 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
   go_down(1);
   go_down(2);  // the first two on floor 2, the third on floor 1; the backup has the second on 1
   const std::string last = bytes(), backup = bytes(backup_file_name);
-  constexpr int lost = 0;
+  constexpr int unreadable = -1;  // the slot is kept, though its character cannot be read
   const struct {
     const char* damage;
     std::string file;
@@ -498,15 +498,24 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
       {"an unprintable byte in the second",
        with_byte(last, 2, 100, '\x01'),
        {2, 1, 1},
-       {2, lost, 1},
+       {2, unreadable, 1},
        "One character comes from the backup, one save behind: slot 2."},
-      {"a broken escape in the first", broken_escape(last, 1), {2, 2, 1}, {lost, 2, 1}, nullptr},
-      {"a misread length in the third", misread_length(last, 3), {2, 2, 1}, {2, 2, lost}, nullptr},
+      {"a broken escape in the first",
+       broken_escape(last, 1),
+       {2, 2, 1},
+       {unreadable, 2, 1},
+       nullptr},
+      {"a misread length in the third",
+       misread_length(last, 3),
+       {2, 2, 1},
+       {2, 2, unreadable},
+       nullptr},
   };
   const auto floors = [] {
     std::array<int, 3> floor{};
     for (int slot = 1; slot <= 3; ++slot) {
-      if (slot_taken(slot)) floor.at(slot - 1) = static_cast<int>(floor_of(slot));
+      if (!slot_taken(slot)) continue;
+      floor.at(slot - 1) = read_slot(slot) ? static_cast<int>(floor_of(slot)) : unreadable;
     }
     return floor;
   };
@@ -528,6 +537,98 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
   }
 }
 
+TEST_F(Saves, ACharacterThatCannotBeReadKeepsItsSlotAndItsTextAsItWasRead) {
+  store_characters(3);
+  go_down(2);  // the file has the second on floor 2, the backup on floor 1
+  const std::string last = bytes(), backup = bytes(backup_file_name);
+  // The first letter of the second character's name, in the file and in its text.
+  const auto with_name_byte = [](std::string bytes, std::size_t from, char byte) {
+    bytes.at(bytes.find("Adventurer", from)) = byte;
+    return bytes;
+  };
+  const auto broken = [&](const std::string& file, char byte) {
+    return with_name_byte(file, file.find("3:GS2"), byte);
+  };
+  const auto text_of = [](const std::string& file) {
+    return rt::decode_map_file(file).value().at("GS2").text();
+  };
+  const struct {
+    const char* damage;
+    bool file_damaged, backup_damaged, no_save;
+  } places[] = {
+      {"the file, without a backup", true, false, false},
+      {"both files", true, true, false},
+      {"the backup, with the file gone", false, true, true},
+  };
+  for (const char byte : {'\x01', '\xB2', '%'}) {
+    for (const auto& place : places) {
+      const std::string told_of = fmt::format("{} in {}", static_cast<int>(byte), place.damage);
+      for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+        std::filesystem::remove(path(name.c_str()));
+      }
+      std::filesystem::remove(path(backup_file_name));
+      put(place.file_damaged ? broken(last, byte) : last);
+      if (place.backup_damaged) put(broken(backup, byte), backup_file_name);
+      if (place.no_save) std::filesystem::remove(path());
+      const std::string read = text_of(place.no_save ? backup : last);
+      const std::string kept = with_name_byte(read, 0, byte);
+
+      boot().choose("Bard");
+      EXPECT_TRUE(told("The character in slot 2 could not be read.")) << told_of;
+      EXPECT_EQ(progress().Save_Index, 4) << told_of;
+      for (const rt::Map& file : {on_disk(), rt::load_map(path(backup_file_name)).map}) {
+        EXPECT_TRUE(file.at("GS2") == kept) << told_of;  // not printed: it is long
+        EXPECT_TRUE(file.contains("GS1") && file.contains("GS3")) << told_of;
+      }
+      boot();
+      EXPECT_TRUE(slot_taken(2) && !read_slot(2)) << told_of;
+      EXPECT_TRUE(read_slot(1) && read_slot(3) && read_slot(4)) << told_of;
+    }
+  }
+}
+
+TEST_F(Saves, WhatIsLeftOfACharacterGivesWayToACopyThatStillReads) {
+  store_characters(3);
+  go_down(2);  // the file has the second on floor 2, the backup on floor 1
+  const std::string last = bytes();
+  rt::Map older = rt::load_map(path(backup_file_name)).map;
+  older.erase(slot_check_key(2));  // as an older game kept it
+  older.erase(slot_lead_check_key(2));
+  put(misspelt(rt::encode_map_file(older), 1), backup_file_name);
+  put(with_byte(last, 2, 100, '\x01'));
+  boot();
+  EXPECT_EQ(floor_of(2), 1);
+  EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2."));
+  EXPECT_TRUE(told("The character in slot 2 may be damaged: nothing vouches for it."));
+}
+
+TEST_F(Saves, AFileCutShortWithoutABackupKeepsTheSlotsThatItsChecksShow) {
+  store_characters(3);
+  go_down(1);  // which writes the checks ahead of the characters
+  const std::string last = bytes();
+  const struct {
+    const char* cut;
+    std::size_t size;
+    std::array<bool, 3> readable;
+  } cases[] = {
+      {"in the first character", last.find("3:GS1") + 300, {false, false, false}},
+      {"in the second character", last.find("3:GS2") + 300, {true, false, false}},
+      {"after the second character's key", last.find("3:GS2") + 5, {true, false, false}},
+  };
+  for (const auto& cut : cases) {
+    std::filesystem::remove(path(backup_file_name));
+    put(last.substr(0, cut.size));
+    boot().choose("Bard");
+    EXPECT_EQ(progress().Save_Index, 4) << cut.cut;
+    for (int slot = 1; slot <= 3; ++slot) {
+      EXPECT_TRUE(on_disk().contains(slot_key(slot))) << cut.cut << ", slot " << slot;
+      EXPECT_EQ(told(fmt::format("The character in slot {} could not be read.", slot)),
+                !cut.readable.at(slot - 1))
+          << cut.cut << ", slot " << slot;
+    }
+  }
+}
+
 TEST_F(Saves, AnOldFileBrokenInOneCharacterStillShowsTheOthers) {
   store_characters(3);  // as an older game wrote it, with no check for each character
   const std::string stored = bytes();
@@ -539,7 +640,8 @@ TEST_F(Saves, AnOldFileBrokenInOneCharacterStillShowsTheOthers) {
     std::filesystem::remove(path(backup_file_name));
     boot();
     EXPECT_TRUE(read_slot(1) && read_slot(3));
-    EXPECT_FALSE(slot_taken(2));
+    EXPECT_TRUE(slot_taken(2) && !read_slot(2));
+    EXPECT_TRUE(told("The character in slot 2 could not be read."));
     EXPECT_FALSE(told("from the backup"));
 
     // Nothing vouches for the file's copy of a slot that a whole backup holds too.
