@@ -400,19 +400,38 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
   go_down(1);
   go_down(2);  // since the backup was written only the second has moved on, to floor 2
   const std::string last = bytes(), backup = bytes(backup_file_name);
-  const std::size_t characters = last.find("3:GS1");
+  // Where the checksum that the file holds of each character ahead of them all ends.
+  std::array<std::size_t, 3> check_end{};
+  for (int slot = 1; slot <= 3; ++slot) {
+    check_end.at(slot - 1) = last.find(',', last.find(fmt::format("7:CRC GS{}", slot))) + 1;
+  }
+  ASSERT_TRUE(std::ranges::is_sorted(check_end) && check_end.back() <= last.find("3:GS1"));
+  // Those of the backup's characters that the file shows nothing of, by the first of them.
+  const char* const perhaps_behind[] = {
+      "3 characters come from the backup and may be one save behind: slots 1 to 3.",
+      "2 characters come from the backup and may be one save behind: slots 2 and 3.",
+      "One character comes from the backup and may be one save behind: slot 3.",
+  };
+  std::vector<std::size_t> sizes;
   constexpr int cuts = 40;
-  for (int cut = 0; cut < cuts; ++cut) {
-    const std::size_t size = last.size() * cut / cuts;
+  for (int cut = 0; cut < cuts; ++cut) sizes.push_back(last.size() * cut / cuts);
+  for (const std::size_t end : check_end) sizes.insert(sizes.end(), {end - 1, end});
+
+  for (const std::size_t size : sizes) {
     put(last.substr(0, size));
     put(backup, backup_file_name);
     boot();
     EXPECT_EQ(floor_of(1), 2) << size;
     EXPECT_EQ(floor_of(3), 1) << size;
-    if (size < characters) continue;  // the checksums ahead of the characters are cut too
-    const bool second_whole = floor_of(2) == 2;
-    EXPECT_EQ(times_told("from the backup"), second_whole ? 0 : 1) << size;
-    if (!second_whole) {
+    const auto shown =
+        std::ranges::count_if(check_end, [size](std::size_t end) { return end <= size; });
+    const bool second_behind = shown >= 2 && floor_of(2) == 1;
+    EXPECT_EQ(floor_of(2), size >= last.find("7:GS2 CRC") ? 2 : 1) << size;
+    EXPECT_EQ(times_told("from the backup"), (shown < 3 ? 1 : 0) + (second_behind ? 1 : 0)) << size;
+    if (shown < 3) {
+      EXPECT_TRUE(told(perhaps_behind[shown])) << size;
+    }
+    if (second_behind) {
       EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2.")) << size;
     }
     EXPECT_TRUE(every_line_fits()) << size;
