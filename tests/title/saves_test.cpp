@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "actors/creatures/enemy_basic.h"
@@ -27,6 +28,7 @@
 #include "title/character_record.h"
 #include "title/fixture.h"
 #include "title/record_fields.h"
+#include "title/save_news.h"
 #include "title/storable.h"
 
 namespace mv {
@@ -51,21 +53,29 @@ class Saves : public PlayersFolder {
   }
   static double floor_of(int slot) { return floor_in(save_file().GAMESAVE, slot); }
 
-  /// Plays as an ordinary user, whom modes bind as they never bind root, in a process of its own.
-  /// Whether every expectation held there.
-  bool as_nobody(const std::function<void()>& play) {
-    constexpr uid_t nobody = 65534;
+  /// Plays in a process of its own, once `ready` has made it ready. Whether every expectation held
+  /// there.
+  bool in_a_process_of_its_own(const std::function<bool()>& ready,
+                               const std::function<void()>& play) {
     close_game();  // which would still own the folder
     const pid_t child = fork();
     if (child == 0) {
-      const bool dropped = setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
-                           setresuid(nobody, nobody, nobody) == 0;
-      if (dropped) play();
-      _exit(dropped && !HasFailure() ? 0 : 1);
+      const bool readied = ready();
+      if (readied) play();
+      _exit(readied && !HasFailure() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  /// As an ordinary user, whom modes bind as they never bind root.
+  bool as_nobody(const std::function<void()>& play) {
+    constexpr uid_t nobody = 65534;
+    const auto drop = [] {
+      return setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+             setresuid(nobody, nobody, nobody) == 0;
+    };
+    return in_a_process_of_its_own(drop, play);
   }
   void hand_to_nobody(const std::filesystem::path& name) const {
     ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
@@ -313,12 +323,62 @@ TEST_F(Saves, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
   game.start();
   const rt::Map before = on_disk();
 
-  on_a_full_disk([] { floor_changer().Transition_Player(Exit::stairs_down); });
+  under_a_file_size_limit([] { floor_changer().Transition_Player(Exit::stairs_down); });
 
   game.finish_loading();
   EXPECT_TRUE(told("could not be saved"));
   EXPECT_EQ(progress().floor_level, 2);
   EXPECT_EQ(on_disk(), before);
+}
+
+TEST_F(Saves, UnderAFileSizeLimitAFailedSaveSaysToRaiseIt) {
+  store_characters(1);
+  const std::string stored = bytes();
+  const auto limited = [] {  // the game's log and lock fit, its save does not
+    constexpr rlim_t most = 4096;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = most;
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  const auto floor_down = [this] {
+    RunningGame& game = boot();
+    game.start_slot(1);
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("The game could not be saved.The system says: File too large."));
+    EXPECT_TRUE(told("Raise the file size limit that the game runs under."));
+    EXPECT_FALSE(told("Free some space"));
+    EXPECT_TRUE(progress().save_behind);
+  };
+  EXPECT_TRUE(in_a_process_of_its_own(limited, floor_down));
+  EXPECT_TRUE(bytes() == stored);
+}
+
+TEST_F(Saves, EachReasonASaveFailsForComesWithAdviceThatFitsIt) {
+  boot();
+  const std::string folder = std::filesystem::absolute(path()).parent_path().string();
+  const struct {
+    std::error_code reason;
+    std::string advice;
+  } reasons[] = {
+      {std::make_error_code(std::errc::no_space_on_device), "Free some space on the disk."},
+      {{EDQUOT, std::generic_category()}, "Free some space within your disk quota."},
+      {std::make_error_code(std::errc::read_only_file_system),
+       "Mount the disk of its folder for writing:" + folder},
+      {std::make_error_code(std::errc::permission_denied),
+       "Let the game write in its folder:" + folder},
+      {std::make_error_code(std::errc::io_error), "Check the disk: it may be failing."},
+      {std::make_error_code(std::errc::too_many_files_open),
+       "Look to the disk and the save folder."},
+  };
+  for (const auto& failed : reasons) {
+    const rt::FileWrite written{.status = rt::FileWrite::Status::failed, .error = failed.reason};
+    tell({save_news::Saved{.written = written, .name = save_file_name}});
+    std::string said;
+    for (const MessageLog::Line& line : message_log().pinned) said += line.text;
+    EXPECT_EQ(said, "The game could not be saved.The system says: " + failed.reason.message() +
+                        "." + failed.advice + "It tries again at the next stairs.");
+  }
 }
 
 TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
@@ -742,7 +802,7 @@ TEST_F(Saves, ABackupDamagedInPlayThatCannotBeSetAsideFailsTheSaveAndSaysSo) {
   game.start_slot(1);
   const std::string stored = bytes(), torn = stored.substr(0, stored.size() / 2);
   put(torn, backup_file_name);
-  on_a_full_disk([&] { game.leave_by(Exit::stairs_down); });
+  under_a_file_size_limit([&] { game.leave_by(Exit::stairs_down); });
 
   EXPECT_TRUE(told("The backup was damaged during play."));
   EXPECT_TRUE(told("The game could not be saved.") && told("File too large"));
