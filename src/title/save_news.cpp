@@ -79,6 +79,8 @@ template <class... Cases>
 struct Each : Cases... {
   using Cases::operator()...;
 };
+template <class... Cases>
+Each(Cases...) -> Each<Cases...>;  // not every compiler deduces an aggregate's arguments
 
 }  // namespace
 
