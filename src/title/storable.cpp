@@ -99,12 +99,14 @@ void map_readable_sprites(rt::Map& record) {
   for (const char* key : Field::sprites) {
     if (record.contains(key)) make_readable(record, key);
   }
+  look_form().map_unconverted = false;
 }
 
 void map_unconvert_sprites(rt::Map& record) {
   for (const char* key : Field::sprites) {
     if (record.contains(key)) unconvert_sprites(record, key);
   }
+  look_form().map_unconverted = true;
 }
 
 StorableItems grid_make_readable_sprites(const SlotGrid& bag, const ItemMap& items) {

@@ -3,6 +3,7 @@
 #include "items/scroll_schedule.h"
 #include "items/stored_record.h"
 #include "runtime/data/text_form.h"
+#include "runtime/graphics/sprites.h"
 #include "title/character_record.h"
 #include "title/fixture.h"
 #include "title/record_fields.h"
@@ -127,6 +128,27 @@ TEST_F(StoredRecords, AScrollsLookIsTakenOnlyWithADescriptionThatCanBeStoredAgai
     ASSERT_TRUE(Load_Determinants(*stored, scrolls));
     EXPECT_EQ(scrolls.Unknown_Items_Map.front().description, description);
   }
+}
+
+TEST_F(StoredRecords, LoadingARecordTurnsItsLooksBackOnlyAfterTheyWereMadeNames) {
+  RunningGame& game = boot();
+  game.start("Archer");
+  const rt::Value head = rt::number_of(Spr::archer_head_spr);
+  EXPECT_TRUE(look_form().map_unconverted);
+  EXPECT_EQ(progress().PLAYERMAP.at(Field::head), head);
+
+  rt::Map record = progress().PLAYERMAP;
+  map_save_game(record);
+  EXPECT_FALSE(look_form().map_unconverted);
+  EXPECT_EQ(record.at(Field::head), "archer_head_spr");
+  map_load_game(record);
+  EXPECT_TRUE(look_form().map_unconverted);
+  EXPECT_EQ(record.at(Field::head), head);
+
+  // Loaded again, as at each floor start, the looks are taken to be sprites already.
+  record[Field::head] = "archer_head_spr";
+  map_load_game(record);
+  EXPECT_EQ(record.at(Field::head), "archer_head_spr");
 }
 
 }  // namespace
