@@ -9,7 +9,7 @@
 
 #include "effects/messages.h"
 #include "runtime/host/host.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -80,7 +80,7 @@ struct Each : Cases... {
   using Cases::operator()...;
 };
 template <class... Cases>
-Each(Cases...) -> Each<Cases...>;  // not every compiler deduces an aggregate's arguments
+Each(Cases...) -> Each<Cases...>;  // not every compiler deduces it for an aggregate
 
 }  // namespace
 
