@@ -9,7 +9,7 @@
 
 #include "effects/messages.h"
 #include "runtime/host/host.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -79,6 +79,8 @@ template <class... Cases>
 struct Each : Cases... {
   using Cases::operator()...;
 };
+template <class... Cases>
+Each(Cases...) -> Each<Cases...>;  // not every compiler deduces it for an aggregate
 
 }  // namespace
 

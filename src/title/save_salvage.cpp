@@ -7,7 +7,7 @@
 
 #include "runtime/data/text_form.h"
 #include "title/character_record.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -76,6 +76,27 @@ bool holds_characters(const rt::Map& top) {
     if (top.contains(slot_key(slot))) return true;
   }
   return false;
+}
+
+std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                             bool other_whole) {
+  std::vector<int> kept;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    const Trust own = trust(&top, top_whole, slot);
+    const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
+    if (theirs == Trust::none || theirs < own) {
+      if (own != Trust::none) kept.push_back(slot);
+      continue;
+    }
+    for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
+      if (const auto found = other->find(key); found != other->end()) {
+        top[key] = found->second;
+      } else {
+        top.erase(key);
+      }
+    }
+  }
+  return kept;
 }
 
 }  // namespace mv

@@ -1,9 +1,10 @@
 #pragma once
 
-// Reading a save file that fails its check: what is left of it, slot by slot, and how far each
-// file's copy of a character can be trusted.
+// Reading a save file that fails its check: what is left of it, slot by slot, how far each file's
+// copy of a character can be trusted, and which copy the game takes.
 
 #include <optional>
+#include <vector>
 
 #include "runtime/data/value.h"
 #include "runtime/files.h"
@@ -22,5 +23,10 @@ Trust trust(const rt::Map* top, bool whole, int slot);
 std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged);
 
 bool holds_characters(const rt::Map& top);
+
+/// Takes each character that `other` holds at least as good a copy of as `top` does. Gives the
+/// slots whose copies in `top` are kept.
+std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                             bool other_whole);
 
 }  // namespace mv
