@@ -124,6 +124,14 @@ void take_characters(rt::Map& GAMESAVE, const rt::StoredMap& backup,
   const save_news::Unchecked doubtful =
       unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
   if (!doubtful.slots.empty()) news.push_back(doubtful);
+  // A slot whose character is lost past finding stays taken, so that no save drops it and no new
+  // character takes its number; the damaged files are kept aside, and the title names it.
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    if (!GAMESAVE.contains(slot_key(slot)) &&
+        (shows_character(file_left, slot) || shows_character(backup_left, slot))) {
+      GAMESAVE[slot_key(slot)] = "";
+    }
+  }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ std::optional<SlotGrid> stored_bag(const rt::Map& record) {
   return bag;
 }
 
-/// Leaves out whatever is not a unique copy with a record that can be stored again.
+/// Leaves out whatever is not a unique copy with a record that can be stored again: under a
+/// definition's key, a stored record would stand in for that definition.
 ItemMap stored_copies(std::string_view stored) {
   ItemMap copies;
   for (const auto& [name, packed] : rt::map_from_text(stored).value_or(rt::Map{})) {
