@@ -198,6 +198,8 @@ void Window::attach_to_display() {
 
 Vec2 Window::drawable_size() const { return platform::drawable_size_of(window_.get()); }
 
+FrameFit Window::frame_fit() const { return platform::frame_fit_of(window_.get()); }
+
 std::vector<Event> Window::poll() { return pump_ ? pump_->poll() : std::vector<Event>{}; }
 
 void Window::present(bool wait_for_display) {

@@ -66,6 +66,11 @@ Vec2 drawable_size_of(SDL_Window* window) {
   return size_as_sdl_says(window, SDL_GL_GetDrawableSize);
 }
 
+FrameFit frame_fit_of(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 ? FrameFit::own_shape
+                                                                   : FrameFit::whole_window;
+}
+
 bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_of(window);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/graphics/style.h"
 #include "runtime/math.h"
 
 struct SDL_Window;
@@ -11,6 +12,10 @@ namespace rt::platform {
 /// keeps the size it had.
 Vec2 window_size_of(SDL_Window* window);
 Vec2 drawable_size_of(SDL_Window* window);
+
+/// A window shows the game over all of it, as a start at its size would lay the game out; a full
+/// screen, whose shape nobody chose, keeps the game's shape between bars.
+FrameFit frame_fit_of(SDL_Window* window);
 
 /// Whether a window manager looks after the window's display, by the check window that a running
 /// one names on the root window and again on that window itself. True off X11, where there is no
