@@ -161,6 +161,10 @@ Window::Window(const RuntimeOptions& options)
   }
   attach_to_display();
   show_icon(window_.get(), options.assets / "icon.png");
+  // So that a copy of the game kept out of the folder can show its box over this window.
+  if (const std::optional<std::string> folder = platform::folder_identity(options.storage)) {
+    platform::mark_x11_window_with_folder(window_.get(), *folder);
+  }
 }
 
 Window::~Window() = default;

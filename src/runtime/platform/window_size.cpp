@@ -81,6 +81,15 @@ bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
 #endif
 }
 
+void mark_x11_window_with_folder([[maybe_unused]] SDL_Window* window,
+                                 [[maybe_unused]] const std::string& folder) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (const std::optional<X11Window> x11 = x11_of(window)) {
+    mark_with_folder(x11->display, x11->window, folder);
+  }
+#endif
+}
+
 void place_x11_window([[maybe_unused]] SDL_Window* window, [[maybe_unused]] int x,
                       [[maybe_unused]] int y, [[maybe_unused]] int width,
                       [[maybe_unused]] int height) {

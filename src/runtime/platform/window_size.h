@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/graphics/style.h"
 #include "runtime/math.h"
 
@@ -21,6 +23,10 @@ FrameFit frame_fit_of(SDL_Window* window);
 /// one names on the root window and again on that window itself. True off X11, where there is no
 /// asking.
 bool window_manager_runs(SDL_Window* window);
+
+/// Marks an X window with the folder that the program keeps its files in (`mark_with_folder`).
+/// Nothing off X11.
+void mark_x11_window_with_folder(SDL_Window* window, const std::string& folder);
 
 /// Where there is no manager to do it: moves and sizes the X window itself, whatever SDL holds it
 /// to be. Nothing off X11.
