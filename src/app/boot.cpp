@@ -45,6 +45,7 @@ void Dungeon_Room_Init() {
       .name = "dungeon",
       .size = corner_of({room_width_height, room_width_height}),
       .view = {.size = view_size, .port = display().bounds()},
+      // Cleared each frame: where no tile covers, as in a hole, the frames before would smear.
       .background = Col::black,
       .instances = {{Obj::back_controller}, {Obj::controller}},
   });

@@ -58,6 +58,7 @@ void Controller_Init() {
   Lockpicking_Init();
 
   Read_Save();
+  character().holding_fire = true;
   character().player_dead = false;
   controls().can_click = true;
   for (const FirstAlarm& alarm : first_alarms) flow().Dalarm[alarm.slot] = alarm.ticks;

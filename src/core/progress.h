@@ -51,7 +51,8 @@ struct Character {
   int level = 1;
   int combo = 0;  ///< hits in a row without being hit
   int hearts = 10;
-  int offhand = 1;  ///< the chosen hotbar column, 1 to 4
+  int offhand = 1;           ///< the chosen hotbar column, 1 to 4
+  bool holding_fire = true;  ///< a toss may take from the player's things; set on every floor
   bool player_dead = false;
 };
 inline Character& character() { return run_state<Character>(); }

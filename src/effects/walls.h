@@ -47,8 +47,8 @@ class FloorPainter {
 
 /// Gives the walls the collision shape of `mask_grid`.
 void mask_to_room();
-/// Opens a wall cell for as long as this visit lasts. The map's outer ring always stays: false
-/// then, and where there is no wall.
+/// Opens a wall cell for as long as this visit lasts. The map's outer ring always stays, or the way
+/// would lead off the map: false then, and where there is no wall.
 bool remove_wall(Cell cell);
 
 }  // namespace mv

@@ -6,11 +6,12 @@
 namespace mv {
 namespace {
 
+Notice nothing_happened(std::string_view name) {
+  return {fmt::format("The scroll was used but nothing happened to the {}...", name), Col::orange};
+}
+
 Notice removal_notice(std::string_view enchantment, std::string_view name) {
-  if (enchantment == Enchantment::none) {
-    return {fmt::format("The scroll was used but nothing happened to the {}...", name),
-            Col::orange};
-  }
+  if (enchantment == Enchantment::none) return nothing_happened(name);
   if (is_curse(enchantment)) {
     return {fmt::format("The {} was lifted from {}.", enchantment, name), Col::purple};
   }
@@ -36,12 +37,16 @@ MoveResult enchant_item(ItemKey key, const MoveContext& context) {
     return {.notice = {{name + " can't be enchanted while under an active curse.", Col::orange}}};
   }
   const std::string_view charm = get_enchantment(record.type, Charm::enchantment, context.random);
-  const std::string text =
-      record.enchantment == Enchantment::none
-          ? fmt::format("{} has been enchanted with {}.", name, charm)
-          : fmt::format("The enchantment on {} was replaced with {}.", name, charm);
-  set_item_info(key, &item_record::enchantment, charm, context.items);
+  const bool plain = record.enchantment == Enchantment::none;
   context.hand.item_augment = Augment::none;
+  // No enchantment fits this kind of item: the scroll is spent, and says it did nothing rather
+  // than that the item was enchanted with nothing.
+  if (plain && charm == Enchantment::none) return {.notice = nothing_happened(name)};
+
+  const std::string text =
+      plain ? fmt::format("{} has been enchanted with {}.", name, charm)
+            : fmt::format("The enchantment on {} was replaced with {}.", name, charm);
+  set_item_info(key, &item_record::enchantment, charm, context.items);
   return {.notice = {{text, Col::cyan}}};
 }
 

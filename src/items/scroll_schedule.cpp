@@ -7,6 +7,7 @@
 #include "core/chance.h"
 #include "core/containers.h"
 #include "core/text/packing.h"
+#include "items/stored_record.h"
 #include "runtime/data/text_form.h"
 #include "runtime/host/host.h"
 
@@ -57,7 +58,8 @@ std::vector<int> floors_from_text(std::string_view text) {
 }
 
 // The text of a map is plain ASCII even when it holds packed text, so it can be packed in turn. A
-// schedule and its looks come to a few kilobytes, far below what packing refuses.
+// schedule and its looks come to a few kilobytes, and under a megabyte with the longest
+// descriptions that a stored look may have: far below what packing refuses.
 std::string pack(const rt::Map& map) { return string_compress(rt::to_text(map)).value(); }
 
 /// Empty when the value is no packed map.
@@ -70,8 +72,8 @@ std::optional<ScrollLook> read_look(const rt::Map& looks, int kind) {
   const double palette = rt::lookup(looks, look_key(Band::palette, kind)).number_or(-1);
   const rt::Value& description = rt::lookup(looks, look_key(Band::description, kind));
   const rt::Value& known = rt::lookup(looks, look_key(Band::known, kind));
-  const bool sound =
-      palette >= 0 && palette < scroll_kinds && description.is_text() && known.is_number();
+  const bool sound = palette >= 0 && palette < scroll_kinds && description.is_text() &&
+                     description.text().size() <= longest_item_text && known.is_number();
   if (!sound) return std::nullopt;
   return ScrollLook{static_cast<int>(palette), description.text(), rt::is_true(known.number())};
 }

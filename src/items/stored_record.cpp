@@ -132,6 +132,17 @@ item_record record_from_map(const rt::Map& map) {
   return record;
 }
 
+bool holds_storable_texts(const item_record& record) {
+  bool fits = true;
+  const auto check = [&fits](const char*, const auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+      fits = fits && field.size() <= longest_item_text;
+    }
+  };
+  for_each_field(check, record);
+  return fits;
+}
+
 rt::Value get_item_failsafe(const rt::Value& field) {
   if (field.is_number()) return 0;
   const item_record& usual = item_defaults();

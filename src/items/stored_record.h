@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "items/item_record.h"
 #include "runtime/data/value.h"
 
@@ -10,6 +12,12 @@ namespace mv {
 rt::Map record_to_map(const item_record& record);
 /// Takes untrusted input: a field of the wrong kind or out of range keeps its default.
 item_record record_from_map(const rt::Map& map);
+
+/// In bytes. A stored record or scroll look with a longer text is refused: the game's own tooltips,
+/// names and descriptions are a line or two, and with no text longer a record or a scroll schedule
+/// always packs again, whatever play changes in it.
+inline constexpr std::size_t longest_item_text = 4096;
+bool holds_storable_texts(const item_record& record);
 
 /// The default of a stored field, as older saves took it: 0 for a bonus, and its own name for a
 /// field that had none.

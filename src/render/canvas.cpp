@@ -84,7 +84,8 @@ void Draw_Main_Canvas() {
     const auto shader = rt::gfx().use(uniforms.ASH_Uniforms.shader);
     rt::gfx().set_sampler(uniforms.distortion, surfaces().surfglass);
     rt::gfx().set(uniforms.ASH_Uniforms, Vec2{1.0 * effects.ASH.dead, 1.0 * effects.ASH.inventory});
-    const Vec2 shake = rt::nearest({effects.shakex, effects.shakey});
+    // At its fraction of a pixel too, so that the world settles smoothly after a shake.
+    const Vec2 shake{effects.shakex, effects.shakey};
     rt::gfx().draw_surface_stretched(surfaces().surf, display().bounds().moved(shake));
   }
   if (effects.screen_pulse) draw_pulse(effects.sp_index);

@@ -72,7 +72,7 @@ CharacterClass class_of(const rt::Map& record) {
 }
 
 void map_load_game(rt::Map& record) {
-  map_unconvert_sprites(record);
+  if (!look_form().map_unconverted) map_unconvert_sprites(record);
   for_each_run_value(
       [&record](const char* name, auto& variable) { load(rt::lookup(record, name), variable); });
   character().player_charactor = class_of(record);

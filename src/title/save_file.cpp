@@ -14,6 +14,8 @@
 #include "runtime/data/text_form.h"
 #include "title/character_record.h"
 #include "title/record_fields.h"
+#include "title/save_news.h"
+#include "title/save_start.h"
 #include "title/save_way.h"
 #include "title/storable.h"
 
@@ -57,9 +59,11 @@ std::optional<int> slot_for(const rt::Map& record) {
 
 void Load_Game() {
   SaveNews news;
-  const rt::StoredMap file = read_if_ours(save_file_name, news);
-  const rt::StoredMap backup = read_if_ours(backup_file_name, news);
+  const SaveRead file = read_if_ours(save_file_name, news);
+  const SaveRead backup = read_if_ours(backup_file_name, news);
   SaveStart start = read_save(file, backup);
+  save_file().GAMESAVE = std::move(start.GAMESAVE);
+  start_saves(std::move(start.way));
   std::ranges::move(start.save_file, std::back_inserter(news));
   keep_aside(SaveCopy::save_file, news);
   std::ranges::move(start.backup, std::back_inserter(news));
@@ -76,12 +80,6 @@ void Load_Settings() {
   for (int slot = 0; slot < setting_count; ++slot) load_number(slot, SETTING[Setting{slot}]);
   rt::audio().set_master_gain(std::clamp(SETTING[Setting::volume], 0.0, 1.0));
 }
-
-std::string slot_key(int slot) { return fmt::format("GS{}", slot); }
-
-std::string slot_check_key(int slot) { return slot_key(slot) + " CRC"; }
-
-std::string slot_lead_check_key(int slot) { return "CRC " + slot_key(slot); }
 
 bool slot_taken(int slot) { return save_file().GAMESAVE.contains(slot_key(slot)); }
 
@@ -110,8 +108,8 @@ void Save_Game(rt::Map& record) {
   map_save_game(record);
   SaveNews news;
   const std::optional<std::string> backup = refresh_slots(GAMESAVE, news);
-  if (save_way().refused) {
-    news.push_back(*save_way().refused);
+  if (saves_refused()) {
+    news.push_back(*saves_refused());
   } else if (const std::optional<int> slot = slot_for(record)) {
     record[Field::save_slot] = slot_key(*slot);
     GAMESAVE[slot_key(*slot)] = rt::to_text(record);
@@ -138,8 +136,8 @@ void Save_Game_Settings() {
   if (backup) {
     news.push_back(write_save_file(save_file().GAMESAVE, *backup, news));
     progress().save_behind = !std::get<save_news::Saved>(news.back()).written;
-  } else if (save_way().refused) {
-    news.push_back(*save_way().refused);
+  } else if (saves_refused()) {
+    news.push_back(*saves_refused());
   }
   tell(news);
 }

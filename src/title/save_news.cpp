@@ -4,12 +4,13 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "effects/messages.h"
 #include "runtime/host/host.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -23,23 +24,34 @@ std::string_view called(SaveCopy copy) {
 /// In lines that leave the quick slots clear, as every line of the save's telling is.
 void say(std::string_view text) { pop_long_message(text, warning); }
 
-/// What the player can do about a save that failed for that reason, a line each.
+/// The folder of the file that was to be written, which a link may have taken elsewhere: in full,
+/// where the game plays in its working directory too.
+std::string folder_of(const rt::FileWrite& failure) {
+  std::error_code unknown;
+  const std::filesystem::path file =
+      failure.place.empty() ? rt::storage_path(save_file_name) : failure.place;
+  return std::filesystem::absolute(file, unknown).parent_path().lexically_normal().string();
+}
+
+/// What the player can do about a save that failed for that reason, a line each: what helps
+/// against that cause, and no other.
 std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   const std::error_code& error = failure.error;
   if (failure.status == rt::FileWrite::Status::unfit) return {"Move it out of the way."};
-  if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) {
-    return {"Free some space on the disk."};
+  if (error == std::errc::no_space_on_device) return {"Free some space on the disk."};
+  if (error == std::error_condition(EDQUOT, std::generic_category())) {
+    return {"Free some space within your disk quota."};
   }
-  if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
-      error == std::errc::operation_not_permitted) {
-    // In full, where the game plays in its working directory too, on a line of its own: the
-    // folder of the file that was to be written, which a link may have taken elsewhere.
-    std::error_code unknown;
-    const std::filesystem::path file =
-        failure.place.empty() ? rt::storage_path(save_file_name) : failure.place;
-    return {"Let the game write in its folder:",
-            std::filesystem::absolute(file, unknown).parent_path().lexically_normal().string()};
+  if (error == std::errc::file_too_large) {
+    return {"Raise the file size limit that the game runs under."};
   }
+  if (error == std::errc::read_only_file_system) {
+    return {"Mount the disk of its folder for writing:", folder_of(failure)};
+  }
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return {"Let the game write in its folder:", folder_of(failure)};
+  }
+  if (error == std::errc::io_error) return {"Check the disk: it may be failing."};
   return {"Look to the disk and the save folder."};
 }
 
@@ -79,6 +91,8 @@ template <class... Cases>
 struct Each : Cases... {
   using Cases::operator()...;
 };
+template <class... Cases>
+Each(Cases...) -> Each<Cases...>;  // not every compiler deduces it for an aggregate
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 #include "runtime/data/text_form.h"
 #include "title/character_record.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -27,7 +27,8 @@ std::optional<rt::Value> lead_check(const rt::Map& left, std::string_view bytes,
 }
 
 /// Puts in the best copy of a slot that can be found in a damaged file: one that a checksum of its
-/// own vouches for, else the one read in place, else one that still reads as a record.
+/// own vouches for, else the one read in place, else one that still reads as a record, else what
+/// is left of its text, which keeps the character's slot and the bytes that may mend it.
 void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
   if (trust(&left, false, slot) == Trust::checked) return;
   const std::optional<rt::Value> lead = lead_check(left, bytes, slot);
@@ -43,6 +44,11 @@ void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
     if (!record && record_from_text(found.value.text())) record = std::move(found.value);
   }
   if (record && !left.contains(slot_key(slot))) left[slot_key(slot)] = std::move(*record);
+  if (!left.contains(slot_key(slot))) {
+    if (std::optional<std::string> torn = rt::find_damaged_text(bytes, slot_key(slot))) {
+      left[slot_key(slot)] = std::move(*torn);
+    }
+  }
   if (!left.contains(slot_check_key(slot)) && lead) left[slot_check_key(slot)] = *lead;
 }
 
@@ -53,7 +59,8 @@ Trust trust(const rt::Map* top, bool whole, int slot) {
   const rt::Value& text = top->at(slot_key(slot));
   const bool vouched = text.is_text() && rt::lookup(*top, slot_check_key(slot)) ==
                                              rt::Value(rt::checksum(text.text()));
-  return whole || vouched ? Trust::checked : Trust::unchecked;
+  if (whole || vouched) return Trust::checked;
+  return record_from_text(text.text_or("")) ? Trust::unchecked : Trust::damaged;
 }
 
 std::optional<rt::Map> what_is_left(const rt::StoredMap& damaged) {
@@ -76,6 +83,31 @@ bool holds_characters(const rt::Map& top) {
     if (top.contains(slot_key(slot))) return true;
   }
   return false;
+}
+
+bool shows_character(const std::optional<rt::Map>& left, int slot) {
+  return left && (left->contains(slot_key(slot)) || left->contains(slot_check_key(slot)));
+}
+
+std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
+                             bool other_whole) {
+  std::vector<int> kept;
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    const Trust own = trust(&top, top_whole, slot);
+    const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
+    if (theirs == Trust::none || theirs < own) {
+      if (own != Trust::none) kept.push_back(slot);
+      continue;
+    }
+    for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
+      if (const auto found = other->find(key); found != other->end()) {
+        top[key] = found->second;
+      } else {
+        top.erase(key);
+      }
+    }
+  }
+  return kept;
 }
 
 }  // namespace mv

@@ -2,12 +2,13 @@
 
 #include "runtime/data/text_form.h"
 #include "title/character_record.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 #include "title/save_salvage.h"
-#include "title/save_way.h"
 
 namespace mv {
 namespace {
+
+using Status = rt::StoredMap::Status;
 
 /// Whether the slot holds a character that can be played; one that cannot is told of on the title.
 bool readable(const rt::Map& top, int slot) {
@@ -48,50 +49,22 @@ save_news::Unchecked unchecked(const rt::Map& top, const std::optional<rt::Map>&
 
 /// Whether a backup that stands in for a missing save file may hold characters, which the player
 /// is then told are all that is left. A link to what is not a save holds none of ours.
-bool backup_may_hold_characters(const rt::StoredMap& backup) {
-  using Status = rt::StoredMap::Status;
-  switch (backup.status) {
-    case Status::loaded: return holds_characters(backup.map);
-    case Status::refused: return !backup.reason.empty();
-    case Status::unreadable: return !backup.bytes.empty();  // else it is no file, or an empty one
+bool backup_may_hold_characters(const SaveRead& backup) {
+  switch (backup.stored.status) {
+    case Status::loaded: return holds_characters(backup.stored.map);
+    case Status::refused: return !backup.link_left;
+    case Status::unreadable: return !backup.stored.bytes.empty();  // else no file, or an empty one
     case Status::missing: return false;
   }
   return true;
 }
 
-}  // namespace
-
-std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
-                             bool other_whole) {
-  std::vector<int> kept;
-  for (int slot = 1; slot <= save_slots; ++slot) {
-    const Trust own = trust(&top, top_whole, slot);
-    const Trust theirs = trust(other ? &*other : nullptr, other_whole, slot);
-    if (theirs == Trust::none || theirs < own) {
-      if (own != Trust::none) kept.push_back(slot);
-      continue;
-    }
-    for (const std::string& key : {slot_key(slot), slot_check_key(slot)}) {
-      if (const auto found = other->find(key); found != other->end()) {
-        top[key] = found->second;
-      } else {
-        top.erase(key);
-      }
-    }
+/// A file that may not be read is the player's to mend: nothing is saved over it for the run.
+void refuse(const SaveRead& refused, SaveCopy copy, SaveWay& way, SaveNews& news) {
+  if (!way.refused) {
+    way.refused = save_news::NotSaved{refused.link_left ? std::optional(copy) : std::nullopt};
   }
-  return kept;
-}
-
-namespace {
-
-using Status = rt::StoredMap::Status;
-
-/// A file that may not be read is the player's to mend: nothing is saved over it for the run. No
-/// reason: it is a link to what is not a save, which the player has been told of.
-void refuse(const rt::StoredMap& refused, SaveCopy copy, SaveWay& way, SaveNews& news) {
-  const bool link = refused.reason.empty();
-  if (!way.refused) way.refused = save_news::NotSaved{link ? std::optional(copy) : std::nullopt};
-  if (!link) news.push_back(save_news::Refused{copy, refused.reason, true});
+  if (!refused.link_left) news.push_back(save_news::Refused{copy, refused.stored.reason, true});
 }
 
 /// Deleted by a slip, or behind a link to a folder that is not there: the backup is all that is
@@ -101,13 +74,12 @@ bool is_gone(const rt::StoredMap& file, const rt::StoredMap& backup) {
 }
 
 /// What the save file's state tells, and what of it stands in the way of a save.
-void note_save_file(const rt::StoredMap& file, const rt::StoredMap& backup, SaveWay& way,
-                    SaveNews& news) {
-  if (file.status == Status::refused) refuse(file, SaveCopy::save_file, way, news);
-  if (file.status == Status::unreadable) {
+void note_save_file(const SaveRead& file, const SaveRead& backup, SaveWay& way, SaveNews& news) {
+  if (file.stored.status == Status::refused) refuse(file, SaveCopy::save_file, way, news);
+  if (file.stored.status == Status::unreadable) {
     news.push_back(save_news::Unreadable{SaveCopy::save_file});
-    way.in_the_way = file.bytes;
-  } else if (is_gone(file, backup) && backup_may_hold_characters(backup)) {
+    way.in_the_way = file.stored.bytes;
+  } else if (is_gone(file.stored, backup.stored) && backup_may_hold_characters(backup)) {
     news.push_back(save_news::Missing{});
   }
 }
@@ -152,33 +124,41 @@ void take_characters(rt::Map& GAMESAVE, const rt::StoredMap& backup,
   const save_news::Unchecked doubtful =
       unchecked(GAMESAVE, backup_whole ? std::optional(backup.map) : std::nullopt);
   if (!doubtful.slots.empty()) news.push_back(doubtful);
+  // A slot whose character is lost past finding stays taken, so that no save drops it and no new
+  // character takes its number; the damaged files are kept aside, and the title names it.
+  for (int slot = 1; slot <= save_slots; ++slot) {
+    if (!GAMESAVE.contains(slot_key(slot)) &&
+        (shows_character(file_left, slot) || shows_character(backup_left, slot))) {
+      GAMESAVE[slot_key(slot)] = "";
+    }
+  }
 }
 
 }  // namespace
 
-SaveStart read_save(const rt::StoredMap& file, const rt::StoredMap& backup) {
-  save_file() = {.GAMESAVE = file.map};
-  save_way() = {};
-  SaveWay& way = save_way();
-  SaveStart start;
-  note_save_file(file, backup, way, start.save_file);
-  if (backup.status == Status::refused) {  // it may hold the only good copy
-    refuse(backup, SaveCopy::backup, way, start.backup);
+SaveStart read_save(const SaveRead& file, const SaveRead& backup) {
+  SaveStart start{.GAMESAVE = file.stored.map};
+  note_save_file(file, backup, start.way, start.save_file);
+  if (backup.stored.status == Status::refused) {  // it may hold the only good copy
+    refuse(backup, SaveCopy::backup, start.way, start.backup);
   }
-  const bool damaged = file.status == Status::unreadable;
-  const bool backup_damaged = backup.status == Status::unreadable && !backup.bytes.empty();
-  if (!damaged && !is_gone(file, backup)) {
-    if (file.status == Status::loaded && backup_damaged)
-      note_damaged_backup(backup, way, start.backup);
+  const bool damaged = file.stored.status == Status::unreadable;
+  const bool backup_damaged =
+      backup.stored.status == Status::unreadable && !backup.stored.bytes.empty();
+  if (!damaged && !is_gone(file.stored, backup.stored)) {
+    if (file.stored.status == Status::loaded && backup_damaged) {
+      note_damaged_backup(backup.stored, start.way, start.backup);
+    }
     return start;
   }
-  if (backup_damaged) note_damaged_backup(backup, way, start.backup);  // else it is moved
+  if (backup_damaged)
+    note_damaged_backup(backup.stored, start.way, start.backup);  // else it is moved
 
-  const std::optional<rt::Map> file_left = damaged ? what_is_left(file) : std::nullopt;
+  const std::optional<rt::Map> file_left = damaged ? what_is_left(file.stored) : std::nullopt;
   const std::optional<rt::Map> backup_left =
-      backup.status == Status::unreadable ? what_is_left(backup) : std::nullopt;
-  take_settings(save_file().GAMESAVE, backup, file_left, backup_left);
-  take_characters(save_file().GAMESAVE, backup, file_left, backup_left, start.characters);
+      backup.stored.status == Status::unreadable ? what_is_left(backup.stored) : std::nullopt;
+  take_settings(start.GAMESAVE, backup.stored, file_left, backup_left);
+  take_characters(start.GAMESAVE, backup.stored, file_left, backup_left, start.characters);
   return start;
 }
 

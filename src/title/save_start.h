@@ -1,17 +1,24 @@
 #pragma once
 
-// Which copy of each character the game takes, at start and before each save.
-
-#include <optional>
-#include <vector>
+// What start-up makes of the save file and of its backup.
 
 #include "runtime/data/value.h"
+#include "title/save_news.h"
+#include "title/save_way.h"
 
 namespace mv {
 
-/// Takes each character that `other` holds at least as good a copy of as `top` does. Gives the
-/// slots whose copies in `top` are kept.
-std::vector<int> take_copies(rt::Map& top, bool top_whole, const std::optional<rt::Map>& other,
-                             bool other_whole);
+/// What start-up found of each file, and where the characters come from, for the player to be told.
+struct SaveStart {
+  /// The settings, the points and the characters that the run starts with.
+  rt::Map GAMESAVE;
+  SaveWay way;
+  SaveNews save_file, backup, characters;
+};
+
+/// Takes the backup's characters only when the save file is damaged or gone: a damaged file keeps
+/// each character that can be read whole from it and is vouched for. Touches no file and no state
+/// of the game, and tells nothing.
+SaveStart read_save(const SaveRead& file, const SaveRead& backup);
 
 }  // namespace mv

@@ -1,10 +1,10 @@
 #include "title/save_way.h"
 
+#include "core/game.h"
 #include "core/text/strings.h"
 #include "runtime/data/text_form.h"
-#include "title/save_file.h"
+#include "title/save_names.h"
 #include "title/save_salvage.h"
-#include "title/save_start.h"
 
 namespace mv {
 namespace {
@@ -13,6 +13,8 @@ using namespace save_news;
 
 constexpr auto unreadable_base = "GAMESAVE_unreadable";
 constexpr auto unreadable_pattern = "GAMESAVE_unreadable*.dat";
+
+SaveWay& save_way() { return run_state<SaveWay>(); }
 
 const char* name_of(SaveCopy copy) {
   return copy == SaveCopy::save_file ? save_file_name : backup_file_name;
@@ -82,14 +84,18 @@ bool clear_the_backup(SaveNews& news) {
 
 }  // namespace
 
-rt::StoredMap read_if_ours(const char* name, SaveNews& news) {
+SaveRead read_if_ours(const char* name, SaveNews& news) {
   if (!leads_to_a_save(name, news)) {
     // A link to nothing holds no characters: the backup stands in, though nothing is written.
     if (rt::read_file_or_reason(name, 0).status == rt::FileRead::Status::missing) return {};
-    return {.status = rt::StoredMap::Status::refused};
+    return {.stored = {.status = rt::StoredMap::Status::refused}, .link_left = true};
   }
-  return rt::load_map(name);
+  return {.stored = rt::load_map(name)};
 }
+
+void start_saves(SaveWay found) { save_way() = std::move(found); }
+
+const std::optional<save_news::NotSaved>& saves_refused() { return save_way().refused; }
 
 /// Its bytes are copied, with its mode, so that a link stays a link and the file is still there to
 /// be read again if the game ends before it saves; what is not a file at all is moved.

@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "core/game.h"
 #include "runtime/data/value.h"
 #include "runtime/files.h"
 #include "title/save_news.h"
 
 namespace mv {
+
+/// The save file or its backup, as the game found it under its name.
+struct SaveRead {
+  rt::StoredMap stored;
+  /// A link to what is not a save leads to the player's own: it is left unread, as one that may
+  /// not be read is, and the player has been told of it.
+  bool link_left = false;
+};
 
 /// What stands in the way of the next save.
 struct SaveWay {
@@ -24,10 +31,14 @@ struct SaveWay {
   /// while the game runs. The same where the save or its backup is a link to what is not a save.
   std::optional<save_news::NotSaved> refused;
 };
-inline SaveWay& save_way() { return run_state<SaveWay>(); }
 
-/// A link to what is not a save leads to the player's own: it is left unread, and refused.
-rt::StoredMap read_if_ours(const char* name, SaveNews& news);
+/// Reads the file under that name, unless it is a link to what is not a save.
+SaveRead read_if_ours(const char* name, SaveNews& news);
+
+/// The run's saves begin with what start-up found in their way.
+void start_saves(SaveWay found);
+/// Why no save is made this run, if none is.
+const std::optional<save_news::NotSaved>& saves_refused();
 
 /// Keeps the damaged file under a free name, before anything is written over it. Gives how that
 /// went: written where it is out of the way, or nothing was.

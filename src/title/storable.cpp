@@ -17,7 +17,8 @@ constexpr double largest_stack = 1e6;
 
 bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
 
-/// A bag's grids and an item's record come to a few kilobytes, far below what packing refuses.
+/// A bag's grids and an item's record come to a few kilobytes, and a record read is refused where
+/// its texts would bring it near what packing refuses.
 std::string pack(const auto& stored) { return string_compress(rt::to_text(stored)).value(); }
 
 std::string unpack(const rt::Value& packed) {
@@ -51,15 +52,17 @@ std::optional<SlotGrid> stored_bag(const rt::Map& record) {
   return bag;
 }
 
-/// Leaves out whatever is not a unique copy with a record.
+/// Leaves out whatever is not a unique copy with a record that can be stored again: under a
+/// definition's key, a stored record would stand in for that definition.
 ItemMap stored_copies(std::string_view stored) {
   ItemMap copies;
   for (const auto& [name, packed] : rt::map_from_text(stored).value_or(rt::Map{})) {
     const ItemKey key = key_from_value(name);
     if (!key.is_copy()) continue;
-    if (const auto fields = rt::map_from_text(unpack(packed))) {
-      copies.emplace(key, record_from_map(*fields));
-    }
+    const std::optional<rt::Map> fields = rt::map_from_text(unpack(packed));
+    if (!fields) continue;
+    item_record copy = record_from_map(*fields);
+    if (holds_storable_texts(copy)) copies.emplace(key, std::move(copy));
   }
   return copies;
 }
@@ -97,12 +100,14 @@ void map_readable_sprites(rt::Map& record) {
   for (const char* key : Field::sprites) {
     if (record.contains(key)) make_readable(record, key);
   }
+  look_form().map_unconverted = false;
 }
 
 void map_unconvert_sprites(rt::Map& record) {
   for (const char* key : Field::sprites) {
     if (record.contains(key)) unconvert_sprites(record, key);
   }
+  look_form().map_unconverted = true;
 }
 
 StorableItems grid_make_readable_sprites(const SlotGrid& bag, const ItemMap& items) {

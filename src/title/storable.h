@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/game.h"
 #include "items/inventory.h"
 #include "runtime/data/value.h"
 
@@ -13,7 +14,14 @@ namespace mv {
 /// Turns a look's sprite into its name, and back. Either leaves the other's work as it is.
 void make_readable(rt::Map& record, const rt::Value& key);
 void unconvert_sprites(rt::Map& record, const rt::Value& key);
-/// The same for all the sprites of a character record.
+
+/// The form that the last conversion of a record's looks left them in.
+struct LookForm {
+  bool map_unconverted = false;  ///< sprites, not names: loading the record need not turn them back
+};
+inline LookForm& look_form() { return run_state<LookForm>(); }
+
+/// The same for all the sprites of a character record, noted in `look_form`.
 void map_readable_sprites(rt::Map& record);
 void map_unconvert_sprites(rt::Map& record);
 

@@ -15,6 +15,7 @@
 #include "actors/weapons/skills.h"
 #include "actors/weapons/swing.h"
 #include "actors/weapons/use_slot.h"
+#include "actors/weapons/vials.h"
 #include "core/errors.h"
 #include "effects/popper.h"
 #include "runtime/collision/collisions.h"
@@ -220,6 +221,65 @@ TEST_F(Weapons, AThrownSwordDropsOnItsTargetOrWhereThatStood) {
     EXPECT_EQ(lost(target), 100) << "only the first strikes home";
   }
   EXPECT_EQ(rt::count_of<dropped_item>(), 3);
+}
+
+TEST_F(Weapons, SpecialMovesRecoverOnAnAlarmThatLeavesTheWeaponAlone) {
+  constexpr int recovery_alarm = 3;
+  foe({40, 0});
+  hold(sword);
+  SKM_Impail(hero);
+  ASSERT_TRUE(rt::any_of<impailer>());
+  EXPECT_EQ(hero.alarm[recovery_alarm], 150);
+  EXPECT_EQ(hero.alarm[entity::spell_ready_alarm], rt::Instance::idle);
+
+  entity& other = foe({0, 40});
+  for (entity* user : {static_cast<entity*>(&hero), &other}) {
+    user->Estat[Stat::melee_damage] = 4;
+    user->Estat[Stat::melee_speed] = 7;  // a swing's knack, not a thrust's
+  }
+  const double plain = rt::spawn<melee_weapon_basic>(middle).damage;
+  rt::destroy_all<melee_weapon_basic>();
+  const struct {
+    entity* user;
+    int delay, recovery;
+  } thrusts[] = {{&hero, 20, 16}, {&hero, 4, 1}, {&other, 20, 16}};
+  for (const auto& [user, delay, recovery] : thrusts) {
+    SCOPED_TRACE(testing::Message() << delay << (user == &hero ? " by the player" : " by another"));
+    poke_melee(*user, 90, Obj::melee_weapon_basic, delay);
+    const auto& thrust = *rt::first_of<melee_weapon_basic>();
+    EXPECT_EQ(thrust.damage, plain + 4);
+    EXPECT_TRUE(thrust.M.is(hero)) << "a thrust is the player's, whoever makes it";
+    EXPECT_EQ(thrust.faction, Factions::player_carrier);
+    EXPECT_TRUE(thrust.player_cap);
+    EXPECT_EQ(user->alarm[recovery_alarm], recovery);
+    EXPECT_EQ(user->alarm[entity::spell_ready_alarm], rt::Instance::idle);
+    rt::destroy_all<melee_weapon_basic>();
+  }
+}
+
+TEST_F(Weapons, OnlyAPlayerHoldingFireTossesItsThings) {
+  const auto vials = [] { return rt::count_of<potion_projectile_basic>(); };
+  hold(Item::key, 2);
+  hold(Item::poison_vial, 2, 2);
+  for (const bool holding : {false, true}) {
+    SCOPED_TRACE(holding);
+    character().holding_fire = holding;
+    toss_item(hero, 0, Item::key);
+    toss_potion(hero, 0, Item::poison_vial, Obj::deadly_poison);
+    EXPECT_EQ(carried(Item::key), holding ? 1 : 2);
+    EXPECT_EQ(carried(Item::poison_vial), holding ? 1 : 2);
+    EXPECT_EQ(rt::count_of<dropped_item>(), holding ? 1 : 0);
+    EXPECT_EQ(vials(), holding ? 1 : 0);
+  }
+
+  // A creature's vial costs the player nothing, whether or not the player holds fire.
+  entity& thrower = foe({0, 40});
+  for (const bool holding : {false, true}) {
+    character().holding_fire = holding;
+    toss_potion(thrower, 90, Item::poison_vial, Obj::deadly_poison);
+  }
+  EXPECT_EQ(vials(), 3);
+  EXPECT_EQ(carried(Item::poison_vial), 1);
 }
 
 TEST_F(Weapons, ADeathArrowTakesTheGlobalSanityOfThePlayerAlone) {

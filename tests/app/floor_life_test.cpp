@@ -192,6 +192,13 @@ TEST_F(FloorLife, AfterADeathTheFloorStartsOverWithItsMusicAndASoundMind) {
   EXPECT_TRUE(rt::audio().is_playing(floor_look().default_music));
 }
 
+TEST_F(FloorLife, EveryFloorStartsWithThePlayerHoldingFire) {
+  start();
+  character().holding_fire = false;
+  leave_by(Exit::stairs_down);
+  EXPECT_TRUE(character().holding_fire);
+}
+
 TEST_F(FloorLife, ADeathOfWoundsLeavesTheMindAsItWas) {
   constexpr double shaken = 40;
   start();

@@ -211,5 +211,35 @@ TEST(Grids, GridListsGrowAndLeaveTheFarCornerOutOfACheck) {
   EXPECT_FALSE(grid_list_check_any(grid, 1, {3, 3}));
 }
 
+TEST(Grids, GridListWritesPassOverCellsOutsideTheGrid) {
+  using Written = std::vector<std::pair<int, int>>;
+  const auto written = [](const GridList& grid) {
+    Written found;
+    for (const Cell cell : grid.bounds()) {
+      if (grid[cell] && !grid[cell]->empty()) found.emplace_back(cell.x, cell.y);
+    }
+    return found;
+  };
+  // Unchecked, each cell outside but the last would land on one inside.
+  const struct {
+    Cell cell;
+    bool inside;
+  } cells[] = {{{2, 0}, true},   {{0, 2}, true},   {{1, 3}, false},
+               {{1, -1}, false}, {{-1, 4}, false}, {{3, 0}, false}};
+  for (const auto& [cell, inside] : cells) {
+    SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+    GridList set = grid_list_create(3, 3);
+    GridList forced(3, 3);
+    grid_list_set(set, cell, 1, 7);
+    grid_list_force_set(forced, cell, 1, 7);
+    const Written expected = inside ? Written{{cell.x, cell.y}} : Written{};
+    EXPECT_EQ(written(set), expected);
+    EXPECT_EQ(written(forced), expected);
+    if (inside) {
+      EXPECT_EQ(grid_list_get(forced, cell, 1), 7);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mv

@@ -14,6 +14,7 @@
 #include "title/classes.h"
 #include "title/record_fields.h"
 #include "title/save_file.h"
+#include "title/save_start.h"
 #include "title/storable.h"
 
 namespace mv {
@@ -47,7 +48,7 @@ void play(std::optional<rt::Map> record) {
 /// What a start makes of a save file, and of its backup if the file fails its check: it takes
 /// the settings, and the title lists and continues each character.
 void start_with(const rt::StoredMap& file, const rt::StoredMap& backup) {
-  read_save(file, backup);
+  save_file().GAMESAVE = read_save({.stored = file}, {.stored = backup}).GAMESAVE;
   Load_Settings();
   for (int slot = 1; slot <= save_slots; ++slot) play(read_slot(slot));
   message_log().message_list.clear();  // it would pile up over the runs

@@ -134,7 +134,9 @@ TEST_F(Moves, AnAugmentWaitsForAnItemThatItCanActOn) {
     bool spent;
   } cases[] = {
       {Augment::enchant, Item::arrows, "", false},
-      {Augment::enchant, stick, "Stick has been enchanted with Unenchanted.", true},
+      {Augment::enchant, stick, "The scroll was used but nothing happened to the Stick...", true},
+      {Augment::enchant, charmed(stick, Enchantment::heavy, false),
+       "The enchantment on Stick was replaced with Unenchanted.", true},
       {Augment::enchant, charmed(Spr::Headband_spr, Enchantment::heavy),
        "Headband can't be enchanted while under an active curse.", false},
       {Augment::enchant, charmed(Spr::Headband_spr, Enchantment::heavy, false),

@@ -138,7 +138,18 @@ TEST_F(Picture, TheCanvasLeavesTheWorldAloneUntilItIsShakenOrDrained) {
   for (int x = 0; x < plain.width(); ++x) ASSERT_EQ(plain(x, 150).colour(), world(x, 150).colour());
 
   screen_effects().shakex = 5;
-  EXPECT_EQ(shot()(305, 150), plain(300, 150));
+  const rt::Image shaken = shot();
+  EXPECT_EQ(shaken(305, 150), plain(300, 150));
+  EXPECT_EQ(shaken(4, 150).colour(), Col::black);
+  // Half a pixel blends each pixel with its neighbour: the world slides, not jumps, as it settles.
+  int edge = 1;
+  while (edge < plain.width() && std::abs(plain(edge, 150).red - plain(edge - 1, 150).red) < 40)
+    ++edge;
+  ASSERT_LT(edge, plain.width());
+  screen_effects().shakex = 0.5;
+  const int blended = shot()(edge, 150).red;
+  EXPECT_GT(blended, std::min(plain(edge, 150).red, plain(edge - 1, 150).red) + 10);
+  EXPECT_LT(blended, std::max(plain(edge, 150).red, plain(edge - 1, 150).red) - 10);
   screen_effects() = {.ASH = {.inventory = true}};
   EXPECT_LT(pixel_at(shot(), floor).red, pixel_at(plain, floor).red * 2 / 3);
   screen_effects() = {.ASH = {.dead = true}};

@@ -105,6 +105,33 @@ TEST(DamagedMapForm, FindsWholeEntriesAfterAFaultAndNothingWithinThem) {
   EXPECT_EQ(values(form.substr(0, form.find("7,")), "GS1 CRC"), Found{});
 }
 
+TEST(DamagedMapForm, KeepsWhatIsLeftOfATextThatNoLongerReads) {
+  const std::string text = "M1,3:GS13:a%b";  // a record, which names its own slot
+  const std::string form = to_text(Map{{"GS1", text}, {"GS2", 2}});  // M2,3:GS115:M1,…a%25b3:GS22,
+  const auto changed = [&form](std::string_view from, std::string_view to) {
+    std::string bytes = form;
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const struct {
+    std::string bytes;
+    const char* key;
+    std::optional<std::string> left;
+  } cases[] = {
+      {form, "GS1", text},  // not the shorter text that follows the key within it
+      {changed("a%", "\x01%"), "GS1", "M1,3:GS13:\x01%b"},
+      {changed("a%", "\xB2%"), "GS1", "M1,3:GS13:\xB2%b"},
+      {changed("%25", "%2z"), "GS1", "M1,3:GS13:a%2zb"},
+      {form.substr(0, form.find("%25") + 2), "GS1", "M1,3:GS13:a%2"},
+      {changed("15:", std::string(30, '9') + ":"), "GS1", text + "3:GS22,"},
+      {form, "GS2", std::nullopt},  // a number
+      {form, "GS3", std::nullopt},
+  };
+  for (const auto& damage : cases) {
+    EXPECT_EQ(find_damaged_text(damage.bytes, damage.key), damage.left) << damage.bytes;
+  }
+}
+
 TEST(PriorityQueue, GivesTheFirstAddedAmongEquals) {
   PriorityQueue<char> queue;
   for (const char letter : "aAbBcC"s) queue.add(letter, letter < 'a');

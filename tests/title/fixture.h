@@ -48,9 +48,10 @@ class PlayersFolder : public testing::Test {
   rt::Map on_disk() const { return rt::load_map(path()).map; }
   void write(const rt::Map& top) const { ASSERT_TRUE(rt::save_map(top, path())); }
 
-  /// Runs `step` as on a disk that is full: no file may grow past 100 bytes meanwhile.
+  /// Runs `step` under a limit on the size of files, which fails a write as a full disk would: no
+  /// file may grow past 100 bytes meanwhile.
   template <typename Step>
-  static void on_a_full_disk(Step step) {
+  static void under_a_file_size_limit(Step step) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};

@@ -281,12 +281,12 @@ TEST_F(Links, ASaveThatFailsStaysInViewAndTakesNoPictureUntilOneSucceeds) {
   const Snapshot first_picture = snapshot(path("sav_1.png"));
   ASSERT_EQ(first_picture.type, fs::file_type::regular);
 
-  on_a_full_disk([] { floor_changer().Transition_Player(Exit::stairs_down); });
+  under_a_file_size_limit([] { floor_changer().Transition_Player(Exit::stairs_down); });
   game.finish_loading();
 
   EXPECT_TRUE(pinned("The game could not be saved."));
   EXPECT_TRUE(pinned("The system says: File too large."));
-  EXPECT_TRUE(pinned("Free some space on the disk."));
+  EXPECT_TRUE(pinned("Raise the file size limit"));
   game.run_until([] { return flow().meta_pic_saved; });
   game.run_ticks(30 * 10);  // long after any message fades
   EXPECT_TRUE(pinned("could not be saved"));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "actors/creatures/enemy_basic.h"
@@ -27,6 +28,7 @@
 #include "title/character_record.h"
 #include "title/fixture.h"
 #include "title/record_fields.h"
+#include "title/save_news.h"
 #include "title/storable.h"
 
 namespace mv {
@@ -51,21 +53,29 @@ class Saves : public PlayersFolder {
   }
   static double floor_of(int slot) { return floor_in(save_file().GAMESAVE, slot); }
 
-  /// Plays as an ordinary user, whom modes bind as they never bind root, in a process of its own.
-  /// Whether every expectation held there.
-  bool as_nobody(const std::function<void()>& play) {
-    constexpr uid_t nobody = 65534;
+  /// Plays in a process of its own, once `ready` has made it ready. Whether every expectation held
+  /// there.
+  bool in_a_process_of_its_own(const std::function<bool()>& ready,
+                               const std::function<void()>& play) {
     close_game();  // which would still own the folder
     const pid_t child = fork();
     if (child == 0) {
-      const bool dropped = setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
-                           setresuid(nobody, nobody, nobody) == 0;
-      if (dropped) play();
-      _exit(dropped && !HasFailure() ? 0 : 1);
+      const bool readied = ready();
+      if (readied) play();
+      _exit(readied && !HasFailure() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  /// As an ordinary user, whom modes bind as they never bind root.
+  bool as_nobody(const std::function<void()>& play) {
+    constexpr uid_t nobody = 65534;
+    const auto drop = [] {
+      return setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+             setresuid(nobody, nobody, nobody) == 0;
+    };
+    return in_a_process_of_its_own(drop, play);
   }
   void hand_to_nobody(const std::filesystem::path& name) const {
     ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
@@ -313,12 +323,62 @@ TEST_F(Saves, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
   game.start();
   const rt::Map before = on_disk();
 
-  on_a_full_disk([] { floor_changer().Transition_Player(Exit::stairs_down); });
+  under_a_file_size_limit([] { floor_changer().Transition_Player(Exit::stairs_down); });
 
   game.finish_loading();
   EXPECT_TRUE(told("could not be saved"));
   EXPECT_EQ(progress().floor_level, 2);
   EXPECT_EQ(on_disk(), before);
+}
+
+TEST_F(Saves, UnderAFileSizeLimitAFailedSaveSaysToRaiseIt) {
+  store_characters(1);
+  const std::string stored = bytes();
+  const auto limited = [] {  // the game's log and lock fit, its save does not
+    constexpr rlim_t most = 4096;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = most;
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  const auto floor_down = [this] {
+    RunningGame& game = boot();
+    game.start_slot(1);
+    game.leave_by(Exit::stairs_down);
+    EXPECT_TRUE(told("The game could not be saved.The system says: File too large."));
+    EXPECT_TRUE(told("Raise the file size limit that the game runs under."));
+    EXPECT_FALSE(told("Free some space"));
+    EXPECT_TRUE(progress().save_behind);
+  };
+  EXPECT_TRUE(in_a_process_of_its_own(limited, floor_down));
+  EXPECT_TRUE(bytes() == stored);
+}
+
+TEST_F(Saves, EachReasonASaveFailsForComesWithAdviceThatFitsIt) {
+  boot();
+  const std::string folder = std::filesystem::absolute(path()).parent_path().string();
+  const struct {
+    std::error_code reason;
+    std::string advice;
+  } reasons[] = {
+      {std::make_error_code(std::errc::no_space_on_device), "Free some space on the disk."},
+      {{EDQUOT, std::generic_category()}, "Free some space within your disk quota."},
+      {std::make_error_code(std::errc::read_only_file_system),
+       "Mount the disk of its folder for writing:" + folder},
+      {std::make_error_code(std::errc::permission_denied),
+       "Let the game write in its folder:" + folder},
+      {std::make_error_code(std::errc::io_error), "Check the disk: it may be failing."},
+      {std::make_error_code(std::errc::too_many_files_open),
+       "Look to the disk and the save folder."},
+  };
+  for (const auto& failed : reasons) {
+    const rt::FileWrite written{.status = rt::FileWrite::Status::failed, .error = failed.reason};
+    tell({save_news::Saved{.written = written, .name = save_file_name}});
+    std::string said;
+    for (const MessageLog::Line& line : message_log().pinned) said += line.text;
+    EXPECT_EQ(said, "The game could not be saved.The system says: " + failed.reason.message() +
+                        "." + failed.advice + "It tries again at the next stairs.");
+  }
 }
 
 TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
@@ -400,19 +460,38 @@ TEST_F(Saves, AFileCutAnywhereNamesOnlyTheCharactersThatAreBehind) {
   go_down(1);
   go_down(2);  // since the backup was written only the second has moved on, to floor 2
   const std::string last = bytes(), backup = bytes(backup_file_name);
-  const std::size_t characters = last.find("3:GS1");
+  // Where the checksum that the file holds of each character ahead of them all ends.
+  std::array<std::size_t, 3> check_end{};
+  for (int slot = 1; slot <= 3; ++slot) {
+    check_end.at(slot - 1) = last.find(',', last.find(fmt::format("7:CRC GS{}", slot))) + 1;
+  }
+  ASSERT_TRUE(std::ranges::is_sorted(check_end) && check_end.back() <= last.find("3:GS1"));
+  // Those of the backup's characters that the file shows nothing of, by the first of them.
+  const char* const perhaps_behind[] = {
+      "3 characters come from the backup and may be one save behind: slots 1 to 3.",
+      "2 characters come from the backup and may be one save behind: slots 2 and 3.",
+      "One character comes from the backup and may be one save behind: slot 3.",
+  };
+  std::vector<std::size_t> sizes;
   constexpr int cuts = 40;
-  for (int cut = 0; cut < cuts; ++cut) {
-    const std::size_t size = last.size() * cut / cuts;
+  for (int cut = 0; cut < cuts; ++cut) sizes.push_back(last.size() * cut / cuts);
+  for (const std::size_t end : check_end) sizes.insert(sizes.end(), {end - 1, end});
+
+  for (const std::size_t size : sizes) {
     put(last.substr(0, size));
     put(backup, backup_file_name);
     boot();
     EXPECT_EQ(floor_of(1), 2) << size;
     EXPECT_EQ(floor_of(3), 1) << size;
-    if (size < characters) continue;  // the checksums ahead of the characters are cut too
-    const bool second_whole = floor_of(2) == 2;
-    EXPECT_EQ(times_told("from the backup"), second_whole ? 0 : 1) << size;
-    if (!second_whole) {
+    const auto shown =
+        std::ranges::count_if(check_end, [size](std::size_t end) { return end <= size; });
+    const bool second_behind = shown >= 2 && floor_of(2) == 1;
+    EXPECT_EQ(floor_of(2), size >= last.find("7:GS2 CRC") ? 2 : 1) << size;
+    EXPECT_EQ(times_told("from the backup"), (shown < 3 ? 1 : 0) + (second_behind ? 1 : 0)) << size;
+    if (shown < 3) {
+      EXPECT_TRUE(told(perhaps_behind[shown])) << size;
+    }
+    if (second_behind) {
       EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2.")) << size;
     }
     EXPECT_TRUE(every_line_fits()) << size;
@@ -481,7 +560,7 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
   go_down(1);
   go_down(2);  // the first two on floor 2, the third on floor 1; the backup has the second on 1
   const std::string last = bytes(), backup = bytes(backup_file_name);
-  constexpr int lost = 0;
+  constexpr int unreadable = -1;  // the slot is kept, though its character cannot be read
   const struct {
     const char* damage;
     std::string file;
@@ -498,15 +577,24 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
       {"an unprintable byte in the second",
        with_byte(last, 2, 100, '\x01'),
        {2, 1, 1},
-       {2, lost, 1},
+       {2, unreadable, 1},
        "One character comes from the backup, one save behind: slot 2."},
-      {"a broken escape in the first", broken_escape(last, 1), {2, 2, 1}, {lost, 2, 1}, nullptr},
-      {"a misread length in the third", misread_length(last, 3), {2, 2, 1}, {2, 2, lost}, nullptr},
+      {"a broken escape in the first",
+       broken_escape(last, 1),
+       {2, 2, 1},
+       {unreadable, 2, 1},
+       nullptr},
+      {"a misread length in the third",
+       misread_length(last, 3),
+       {2, 2, 1},
+       {2, 2, unreadable},
+       nullptr},
   };
   const auto floors = [] {
     std::array<int, 3> floor{};
     for (int slot = 1; slot <= 3; ++slot) {
-      if (slot_taken(slot)) floor.at(slot - 1) = static_cast<int>(floor_of(slot));
+      if (!slot_taken(slot)) continue;
+      floor.at(slot - 1) = read_slot(slot) ? static_cast<int>(floor_of(slot)) : unreadable;
     }
     return floor;
   };
@@ -528,6 +616,98 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
   }
 }
 
+TEST_F(Saves, ACharacterThatCannotBeReadKeepsItsSlotAndItsTextAsItWasRead) {
+  store_characters(3);
+  go_down(2);  // the file has the second on floor 2, the backup on floor 1
+  const std::string last = bytes(), backup = bytes(backup_file_name);
+  // The first letter of the second character's name, in the file and in its text.
+  const auto with_name_byte = [](std::string bytes, std::size_t from, char byte) {
+    bytes.at(bytes.find("Adventurer", from)) = byte;
+    return bytes;
+  };
+  const auto broken = [&](const std::string& file, char byte) {
+    return with_name_byte(file, file.find("3:GS2"), byte);
+  };
+  const auto text_of = [](const std::string& file) {
+    return rt::decode_map_file(file).value().at("GS2").text();
+  };
+  const struct {
+    const char* damage;
+    bool file_damaged, backup_damaged, no_save;
+  } places[] = {
+      {"the file, without a backup", true, false, false},
+      {"both files", true, true, false},
+      {"the backup, with the file gone", false, true, true},
+  };
+  for (const char byte : {'\x01', '\xB2', '%'}) {
+    for (const auto& place : places) {
+      const std::string told_of = fmt::format("{} in {}", static_cast<int>(byte), place.damage);
+      for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
+        std::filesystem::remove(path(name.c_str()));
+      }
+      std::filesystem::remove(path(backup_file_name));
+      put(place.file_damaged ? broken(last, byte) : last);
+      if (place.backup_damaged) put(broken(backup, byte), backup_file_name);
+      if (place.no_save) std::filesystem::remove(path());
+      const std::string read = text_of(place.no_save ? backup : last);
+      const std::string kept = with_name_byte(read, 0, byte);
+
+      boot().choose("Bard");
+      EXPECT_TRUE(told("The character in slot 2 could not be read.")) << told_of;
+      EXPECT_EQ(progress().Save_Index, 4) << told_of;
+      for (const rt::Map& file : {on_disk(), rt::load_map(path(backup_file_name)).map}) {
+        EXPECT_TRUE(file.at("GS2") == kept) << told_of;  // not printed: it is long
+        EXPECT_TRUE(file.contains("GS1") && file.contains("GS3")) << told_of;
+      }
+      boot();
+      EXPECT_TRUE(slot_taken(2) && !read_slot(2)) << told_of;
+      EXPECT_TRUE(read_slot(1) && read_slot(3) && read_slot(4)) << told_of;
+    }
+  }
+}
+
+TEST_F(Saves, WhatIsLeftOfACharacterGivesWayToACopyThatStillReads) {
+  store_characters(3);
+  go_down(2);  // the file has the second on floor 2, the backup on floor 1
+  const std::string last = bytes();
+  rt::Map older = rt::load_map(path(backup_file_name)).map;
+  older.erase(slot_check_key(2));  // as an older game kept it
+  older.erase(slot_lead_check_key(2));
+  put(misspelt(rt::encode_map_file(older), 1), backup_file_name);
+  put(with_byte(last, 2, 100, '\x01'));
+  boot();
+  EXPECT_EQ(floor_of(2), 1);
+  EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2."));
+  EXPECT_TRUE(told("The character in slot 2 may be damaged: nothing vouches for it."));
+}
+
+TEST_F(Saves, AFileCutShortWithoutABackupKeepsTheSlotsThatItsChecksShow) {
+  store_characters(3);
+  go_down(1);  // which writes the checks ahead of the characters
+  const std::string last = bytes();
+  const struct {
+    const char* cut;
+    std::size_t size;
+    std::array<bool, 3> readable;
+  } cases[] = {
+      {"in the first character", last.find("3:GS1") + 300, {false, false, false}},
+      {"in the second character", last.find("3:GS2") + 300, {true, false, false}},
+      {"after the second character's key", last.find("3:GS2") + 5, {true, false, false}},
+  };
+  for (const auto& cut : cases) {
+    std::filesystem::remove(path(backup_file_name));
+    put(last.substr(0, cut.size));
+    boot().choose("Bard");
+    EXPECT_EQ(progress().Save_Index, 4) << cut.cut;
+    for (int slot = 1; slot <= 3; ++slot) {
+      EXPECT_TRUE(on_disk().contains(slot_key(slot))) << cut.cut << ", slot " << slot;
+      EXPECT_EQ(told(fmt::format("The character in slot {} could not be read.", slot)),
+                !cut.readable.at(slot - 1))
+          << cut.cut << ", slot " << slot;
+    }
+  }
+}
+
 TEST_F(Saves, AnOldFileBrokenInOneCharacterStillShowsTheOthers) {
   store_characters(3);  // as an older game wrote it, with no check for each character
   const std::string stored = bytes();
@@ -539,7 +719,8 @@ TEST_F(Saves, AnOldFileBrokenInOneCharacterStillShowsTheOthers) {
     std::filesystem::remove(path(backup_file_name));
     boot();
     EXPECT_TRUE(read_slot(1) && read_slot(3));
-    EXPECT_FALSE(slot_taken(2));
+    EXPECT_TRUE(slot_taken(2) && !read_slot(2));
+    EXPECT_TRUE(told("The character in slot 2 could not be read."));
     EXPECT_FALSE(told("from the backup"));
 
     // Nothing vouches for the file's copy of a slot that a whole backup holds too.
@@ -621,7 +802,7 @@ TEST_F(Saves, ABackupDamagedInPlayThatCannotBeSetAsideFailsTheSaveAndSaysSo) {
   game.start_slot(1);
   const std::string stored = bytes(), torn = stored.substr(0, stored.size() / 2);
   put(torn, backup_file_name);
-  on_a_full_disk([&] { game.leave_by(Exit::stairs_down); });
+  under_a_file_size_limit([&] { game.leave_by(Exit::stairs_down); });
 
   EXPECT_TRUE(told("The backup was damaged during play."));
   EXPECT_TRUE(told("The game could not be saved.") && told("File too large"));

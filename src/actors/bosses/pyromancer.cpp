@@ -22,6 +22,7 @@ void pyromancer_lava_floor::on_create() { depth = Depth::rugs; }
 void pyromancer_lava_floor::on_step() {
   constexpr double breath = 3, breath_rate = 0.02;
   pulse = rt::nearest(std::abs(std::cos(cycle) * breath));
+  // Wrapped at the breath's own period, so that it never skips a beat.
   cycle = std::fmod(cycle + breath_rate, std::numbers::pi);
 }
 

@@ -39,7 +39,7 @@ void Define_Equipment() {
 
   Enchantment_Checks(hero->acid_spawn);
   hero->armour_stats = Equipment_Stats();
-  // A stone that was dropped or stolen takes its channel with it.
+  // A stone dropped or stolen ends its channel, whose ring would stay over the player without it.
   if (Inventory()[Bag::amulet].stack.key != Item::travel_stone) handling().havening = false;
   Define_Onhand();
   for (const GridSet set : {GridSet::bag, GridSet::anvil}) {

@@ -60,6 +60,7 @@ void currency_basic::on_collisions() {
   }
   if (!hits(body, Obj::back_controller)) return;
   rt::bounce(*this, Obj::back_controller);
+  // At once: a coin scattered into a wall can bounce in it for ever, out of reach.
   wall_unstuck(*this);
 }
 

@@ -12,9 +12,10 @@
 namespace mv {
 namespace {
 
-constexpr double ispeed = 0.5;          // frames a tick
-constexpr double slowest_slide = 0.02;  // pixels a tick
-constexpr double spin = 15;             // degrees a tick
+constexpr double ispeed = 0.5;  // frames a tick
+constexpr double spin = 15;     // degrees a tick
+// Pixels a tick. Friction alone never stops an item, and a dropped one spins while it moves.
+constexpr double slowest_slide = 0.02;
 constexpr double ticks_to_pickup = 10;
 
 }  // namespace

@@ -91,7 +91,8 @@ void destinypather::on_cast() {
   const rt::Instance* stairs = rt::first_of(Obj::decend);
   if (!stairs) return;
 
-  // Cast at a wall, the bolt itself lies in it.
+  // On the cast's frame, when the caster is known. Cast at a wall, the bolt itself lies in it, and
+  // no path leads out of a wall.
   const rt::PathGrid& grid = dungeon().MPGrid;
   const bool walled_in = grid.is_blocked(cell_at(position())) && M.actor();
   const Vec2 from = walled_in ? M.actor()->position() : position();

@@ -102,7 +102,7 @@ void LightningBolt::on_alarm(int slot) {
   if (slot != trail_alarm) return magic_bolt_basic::on_alarm(slot);
   PAugment(Fx::lightning, {.direction = direction});
   leave_trail(Fx::lightning, forks_);
-  // Slowed or frozen time must not put the next one off for ever.
+  // Never 0, an alarm that never rings; and slowed or frozen time must not put it off for ever.
   alarm[trail_alarm] = std::max(1, rt::nearest_int(lightning_length / std::max(speed, 1.0)));
 }
 

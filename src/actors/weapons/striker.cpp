@@ -43,6 +43,7 @@ void striker_basic::on_collisions() {
 }
 
 void striker_basic::leave_trail(Fx type, int count) const {
+  // A bolt stands still in frozen time, and its trail would heap up where it stands.
   if (!timing().frozen()) Pburst(psys_above, position(), type, count);
 }
 

@@ -37,7 +37,7 @@ void grid_list_clear(GridList& grid) {
 }
 
 void grid_list_set(GridList& grid, Cell cell, std::size_t index, const rt::Value& value) {
-  if (grid[cell]) list_assign(*grid[cell], index, value, rt::Value(0));
+  if (grid.contains(cell) && grid[cell]) list_assign(*grid[cell], index, value, rt::Value(0));
 }
 
 void grid_list_set_region(GridList& grid, const Region& region, std::size_t index,
@@ -50,6 +50,7 @@ void grid_list_replace(GridList& grid, std::size_t index, const rt::Value& value
 }
 
 void grid_list_force_set(GridList& grid, Cell cell, std::size_t index, const rt::Value& value) {
+  if (!grid.contains(cell)) return;
   if (!grid[cell]) grid[cell].emplace();
   grid_list_set(grid, cell, index, value);
 }

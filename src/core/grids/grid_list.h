@@ -18,12 +18,13 @@ void grid_list_destroy(GridList& grid);
 /// Empties every list.
 void grid_list_clear(GridList& grid);
 
-// Setting past a list's end grows it with zeros. Cells without a list are passed over.
+// Setting past a list's end grows it with zeros. Cells without a list, and cells outside the
+// grid, are passed over.
 void grid_list_set(GridList& grid, Cell cell, std::size_t index, const rt::Value& value);
 void grid_list_set_region(GridList& grid, const Region& region, std::size_t index,
                           const rt::Value& value);
 void grid_list_replace(GridList& grid, std::size_t index, const rt::Value& value);
-/// Makes the cell's list first if it has none.
+/// Makes the cell's list first if it has none; a cell outside the grid is passed over.
 void grid_list_force_set(GridList& grid, Cell cell, std::size_t index, const rt::Value& value);
 
 /// Absent outside the grid, without a list or past its end.

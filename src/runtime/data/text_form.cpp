@@ -48,6 +48,13 @@ void write(std::string& form, const Value& value) {
   form += fmt::format("{}{}{}", escaped.size(), text_start, escaped);
 }
 
+/// A text as it is written in a form.
+std::string written(std::string_view text) {
+  std::string form;
+  write(form, std::string(text));
+  return form;
+}
+
 std::string header(Kind kind, std::size_t size) {
   return fmt::format("{}{}{}", static_cast<char>(kind), size, value_end);
 }
@@ -279,11 +286,6 @@ Map map_entries_in_place(std::string_view text) {
 
 std::vector<FoundEntry> find_map_entries(std::string_view bytes, std::string_view key,
                                          std::optional<std::string_view> then) {
-  const auto written = [](std::string_view text) {
-    std::string form;
-    write(form, std::string(text));
-    return form;
-  };
   const std::string key_form = written(key);
   const std::string then_form = then ? written(*then) : "";
   BadBytes bad(bytes);
@@ -307,6 +309,37 @@ std::vector<FoundEntry> find_map_entries(std::string_view bytes, std::string_vie
     found.push_back(std::move(entry));
   }
   return found;
+}
+
+std::optional<std::string> find_damaged_text(std::string_view bytes, std::string_view key) {
+  const std::string key_form = written(key);
+  std::optional<std::string_view> longest;
+  for (std::size_t at = bytes.find(key_form); at != bytes.npos; at = bytes.find(key_form, at + 1)) {
+    const std::string_view rest = bytes.substr(at + key_form.size());
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == 0 || digits == rest.npos || rest[digits] != text_start) continue;
+    std::size_t length = rest.size();  // as long as the bytes, where the length is too large
+    std::from_chars(rest.data(), rest.data() + digits, length);
+    const std::string_view text = rest.substr(digits + 1, length);
+    if (!longest || text.size() > longest->size()) longest = text;
+  }
+  if (!longest) return std::nullopt;
+  constexpr int hexadecimal = 16;
+  const auto is_hex = [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); };
+  std::string text;
+  for (std::size_t at = 0; at < longest->size(); ++at) {
+    const std::string_view digits = longest->substr(at + 1, escape_digits);
+    if ((*longest)[at] != escape || digits.size() < escape_digits ||
+        !std::ranges::all_of(digits, is_hex)) {
+      text += (*longest)[at];
+      continue;
+    }
+    std::uint8_t byte = 0;
+    std::from_chars(digits.data(), digits.data() + escape_digits, byte, hexadecimal);
+    text += static_cast<char>(byte);
+    at += escape_digits;
+  }
+  return text;
 }
 
 std::optional<Map> map_from_text(std::string_view text) {

@@ -53,4 +53,10 @@ struct FoundEntry {
 std::vector<FoundEntry> find_map_entries(std::string_view bytes, std::string_view key,
                                          std::optional<std::string_view> then = std::nullopt);
 
+/// The longest text written under the text `key` anywhere in the bytes, read however damaged it
+/// is, for a reader that keeps what is left of a value that no longer reads: an escape that is not
+/// one and an unprintable byte stand as they are, and a text cut short ends with the bytes. Nothing
+/// where the key is not followed by a text's length.
+std::optional<std::string> find_damaged_text(std::string_view bytes, std::string_view key);
+
 }  // namespace rt

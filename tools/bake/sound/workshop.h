@@ -22,7 +22,8 @@ class Workshop {
 
   std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
-  /// Runs a program, without a shell, and returns what it printed. If it fails, `cause` is blamed.
+  /// Runs a program, without a shell and on one thread, and returns what it printed. If it fails,
+  /// `cause` is blamed.
   std::string run(Arguments command, const Line& cause) const;
 
   /// Runs sox repeatably and without dither. Clipping counts as failure.
