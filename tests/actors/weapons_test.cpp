@@ -17,6 +17,7 @@
 #include "actors/weapons/use_slot.h"
 #include "actors/weapons/vials.h"
 #include "core/errors.h"
+#include "core/numbers.h"
 #include "effects/popper.h"
 #include "runtime/collision/collisions.h"
 
@@ -185,6 +186,23 @@ TEST_F(Weapons, OtherThingsAreThrownAndCopiesThrowFromTheSameStack) {
   EXPECT_EQ(carried(Item::key), 0);
 }
 
+TEST_F(Weapons, AThrowSetsOutAlongItsAimHeldWithinOneTurn) {
+  entity& thrower = foe({0, 40});
+  const struct {
+    double aim;
+    Vec2 from_hand;
+  } throws[] = {{90, {0, -8}}, {-90, {8, 0}}, {450, {8, 0}}};
+  for (const auto& [aim, from_hand] : throws) {
+    SCOPED_TRACE(aim);
+    throw_item(thrower, aim, Item::key);
+    const dropped_item& thrown = *rt::first_of<dropped_item>();
+    EXPECT_NEAR(thrown.x, thrower.x + from_hand.x, 1e-9);
+    EXPECT_NEAR(thrown.y, thrower.y + from_hand.y, 1e-9);
+    EXPECT_EQ(wrap360(thrown.direction), wrap360(aim)) << "it flies the way it was aimed";
+    rt::destroy_all<dropped_item>();
+  }
+}
+
 TEST_F(Weapons, ACreatureSwingsAClubThatHasNoRecord) {
   entity& clubber = foe({9, 0});
   for (int attempt = 0; attempt < 3; ++attempt) use_slot(clubber, 180, Spr::Spiked_Club_spr);
@@ -221,6 +239,16 @@ TEST_F(Weapons, AThrownSwordDropsOnItsTargetOrWhereThatStood) {
     EXPECT_EQ(lost(target), 100) << "only the first strikes home";
   }
   EXPECT_EQ(rt::count_of<dropped_item>(), 3);
+}
+
+TEST_F(Weapons, AThrownEnchantedSwordFallsBackEnchanted) {
+  foe({40, 0});
+  const ItemKey enchanted = create_item(sword);
+  hold(enchanted);
+  SKM_Impail(hero);
+  ASSERT_TRUE(runs_out<impailer>(200));
+  ASSERT_TRUE(rt::any_of<dropped_item>());
+  EXPECT_EQ(rt::first_of<dropped_item>()->item_index, enchanted);
 }
 
 TEST_F(Weapons, SpecialMovesRecoverOnAnAlarmThatLeavesTheWeaponAlone) {
@@ -311,6 +339,31 @@ TEST_F(Spells, BooksCostManaAndStavesDoNot) {
     ASSERT_TRUE(rt::any_of(book.spell));
     EXPECT_EQ(rt::first_of<magic_bolt_basic>()->map_index, key);
     rt::destroy_all<magic_bolt_basic>();
+  }
+}
+
+TEST_F(Spells, ACooldownLastsFromATickToTheLongestASpellMayTake) {
+  entity& creature = foe({0, 40});
+  const struct {
+    Actor* caster;
+    ItemKey held;
+    double cooldown, expected;
+  } casts[] = {{&hero, Spr::Magic_Staff_spr, 1e9, 99999999},
+               {&hero, Spr::Magic_Staff_spr, -20, 1},
+               {&creature, Spr::Book_Of_Magic_Bolts_spr, 10, 10 + 45 - 5},
+               {&creature, Spr::Book_Of_Magic_Bolts_spr, 1e9, 99999999}};
+  for (const auto& [caster, held, cooldown, expected] : casts) {
+    SCOPED_TRACE(testing::Message()
+                 << cooldown << (caster == &hero ? " by a staff" : " by a book"));
+    const item_record& staff = get_item_info(held);
+    item_map().at(staff.type == ItemType::staff ? staff.spellbook : held).cooldown = cooldown;
+    caster->Estat[Stat::magic_speed] = 5;
+    caster->can_shoot = true;
+    use_slot(*caster, 0, held);
+    EXPECT_EQ(caster->Dalarm[ActorAlarm::weapon_ready], expected);
+    if (caster == &hero) {
+      EXPECT_EQ(hero.figure.staff_pulse, expected);
+    }
   }
 }
 

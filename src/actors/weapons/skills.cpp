@@ -40,7 +40,7 @@ void SKM_Impail(Actor& user) {
   auto& sword = rt::spawn<impailer>(user.position() + overhead);
   sword.target = foe;
   sword.sprite_index = real_item_sprite(held);
-  sword.map_index = held;
+  sword.map_index = held;  // so that a unique blade falls back as itself, not as a plain one
   sword.faction = user.Estat.faction;
   sword.M = user;
 }

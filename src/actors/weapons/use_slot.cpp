@@ -22,6 +22,7 @@ namespace {
 // In ticks.
 constexpr double usual_cooldown = 4;
 constexpr double longest_cooldown = 999;
+constexpr double longest_spell_cooldown = 99999999;
 constexpr double boomerang_cooldown = 240;
 constexpr double creatures_spell_delay = 45;
 
@@ -78,6 +79,7 @@ struct Use {
 void pull_bow(const Use& use) {
   if (use.by_player() && !pull_item(Item::arrows)) return;
   use.cool_down_with(Stat::ranged_speed);
+  // No hand colour and no cap: a bow draws no hand, and its end and its arrow ready no one.
   auto& bow = use.wield<bow_basic>();
   bow.damage = use.damage_with_strength();
   bow.base_speed = use.slot.speed;
@@ -100,6 +102,7 @@ void swing_melee(const Use& use) {
 
 void throw_boomerang(const Use& use) {
   use.cool_down(boomerang_cooldown);
+  // No delta alarm of 240 on it: a boomerang counts none down, so its flight alone ends it.
   use.wield<boomerang_basic>();
 }
 
@@ -135,7 +138,8 @@ void cast_spell(const Use& held) {
 
   launch_bolt(use);
   const double delay = use.by_player() ? 0 : creatures_spell_delay;
-  const double cooldown = std::max(use.slot.cooldown + delay - use.user.GS(Stat::magic_speed), 1.0);
+  const double cooldown = std::clamp(use.slot.cooldown + delay - use.user.GS(Stat::magic_speed),
+                                     1.0, longest_spell_cooldown);
   use.cool_down(cooldown);
   if (!use.by_player()) return;
   rt::host().play_haptic(cast_haptic);
@@ -193,8 +197,8 @@ void use_slot(Actor& user, double aim, ItemKey key) {
 
 void throw_item(Actor& user, double aim, ItemKey key) {
   if (throws_players_things(user) && !pull_item(key)) return;
-  Dmotion_set(item_drop(key, user.position() + unit_vector(aim) * throwing_reach), aim,
-              throwing_speed);
+  const Vec2 hand = user.position() + unit_vector(std::clamp(aim, 0.0, 360.0)) * throwing_reach;
+  Dmotion_set(item_drop(key, hand), aim, throwing_speed);
 }
 
 }  // namespace mv
