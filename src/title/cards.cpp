@@ -70,7 +70,8 @@ Rect picture_frame() {
   // A window shows the frame stretched to its own shape: the picture is fitted to the window as it
   // shows, and so drawn narrower or flatter into the frame, to keep its shape on the screen.
   const Vec2 frame = display().size();
-  const Vec2 shown = gfx().shown_frame().size();
+  const Vec2 seen = gfx().shown_frame().size();
+  const Vec2 shown = seen.x > 0 && seen.y > 0 ? seen : frame;  // not while a window shows nothing
   const Rect on_screen = rt::letterbox({hud_width, hud_height}, shown);
   return Rect::at(on_screen.corner() * frame / shown, on_screen.size() * frame / shown);
 }

@@ -293,6 +293,8 @@ TEST(TitlePicture, KeepsItsShapeInTheMiddleOfAWindowOfAnyShape) {
            Case{{1000, 1000}, {1400, 840}, whole_window, {0, 0, 1000, 1000}},
            // Between bars in a full screen, so as it was drawn.
            Case{{1400, 840}, {1000, 900}, own_shape, {0, 0, 1400, 840}},
+           // A window of no pixels at all, as at the start.
+           Case{{1400, 840}, {0, 0}, whole_window, {0, 0, 1400, 840}},
        }) {
     const std::string named =
         fmt::format("{}x{} shown at {}x{}", game_size.width, game_size.height, shown.x, shown.y);
