@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "decoys.h"
+#include "faults.h"
 #include "folders.h"
 #include "runtime/folder_lock.h"
 #include "runtime/image.h"
@@ -538,6 +539,44 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(read_file(place), "the player's");
+    EXPECT_THAT(temporary_files(), ElementsAre());
+  }
+}
+
+// What the system reports only at a close, or a mode, lock or owner it will not give, fails the
+// write before anything is in place; a close that fails once the file is in place loses nothing.
+TEST_F(FilesTest, AWriteFailsWholeWhereTheSystemRefusesAStepAndNotAfter) {
+  const std::string old = encode_map_file({{"GS1", "old"}}), fresh = encode_map_file({});
+  const fs::path backup = folder.path() / "GAMESAVE_backup.dat";
+  const bool root = geteuid() == 0;
+  const struct {
+    const char* refused;
+    test::Call call;
+    bool after_rename;
+    bool fails;
+  } cases[] = {
+      {"a close after the file is in place", test::Call::close, true, false},
+      {"a close before", test::Call::close, false, true},
+      {"the mode", test::Call::fchmod, false, true},
+      {"the lock on the temporary file", test::Call::flock, false, true},
+      // Only the superuser can always give the file its owner back: an ordinary user's copy is
+      // theirs, as one they made would be.
+      {"the owner", test::Call::fchown, false, root},
+  };
+  for (const auto& refusal : cases) {
+    SCOPED_TRACE(refusal.refused);
+    make_text(backup, old);
+    if (root) {
+      ASSERT_EQ(chown(backup.c_str(), 65534, 65534), 0);
+    }
+    FileWrite written;
+    {
+      const test::Failing failing(refusal.call, ENOLCK, refusal.after_rename);
+      written = write_file("GAMESAVE_backup.dat", fresh);
+      EXPECT_GT(failing.failed(), 0);
+    }
+    EXPECT_EQ(static_cast<bool>(written), !refusal.fails);
+    EXPECT_EQ(read_file(backup), refusal.fails ? old : fresh);
     EXPECT_THAT(temporary_files(), ElementsAre());
   }
 }
