@@ -106,11 +106,14 @@ void Read_Save() {
 namespace {
 
 /// Saves what `fill` puts into the file over what is on disk now. A file that changes under the
-/// save, as one brought in by another program, is read again and the save begun afresh, so that
-/// its characters are kept beside the player's. Gives what came of it, where anything was written.
-template <typename Fill>
-std::optional<save_news::Saved> save_over_disk(rt::Map& GAMESAVE, SaveNews& news, Fill fill) {
+/// save, as one brought in by another program, is read again and the save begun afresh, after
+/// `undo` has taken back what `fill` put in, so that its characters are kept beside the player's.
+/// Gives what came of it, where anything was written.
+template <typename Fill, typename Undo>
+std::optional<save_news::Saved> save_over_disk(rt::Map& GAMESAVE, SaveNews& news, Fill fill,
+                                               Undo undo) {
   for (int attempt = 1;; ++attempt) {
+    if (attempt > 1) undo();
     const std::optional<SaveBase> base = refresh_slots(GAMESAVE, news);
     fill();
     if (!base) return std::nullopt;
@@ -128,11 +131,16 @@ void Save_Game(rt::Map& record) {
   map_save_game(record);
   SaveNews news;
   bool no_slot = false;
-  const std::optional<save_news::Saved> saved = save_over_disk(GAMESAVE, news, [&] {
+  // A character new to the file takes a slot that is free in the file as it is read each time.
+  const std::optional<rt::Value> slot_before =
+      record.contains(Field::save_slot) ? std::optional(record.at(Field::save_slot)) : std::nullopt;
+  std::optional<int> taken;
+  const auto fill = [&] {
     no_slot = false;
     if (saves_refused()) {
       // Nothing goes into a slot: no save is made this run.
     } else if (const std::optional<int> slot = slot_for(record)) {
+      if (rt::lookup(record, Field::save_slot) != slot_key(*slot)) taken = slot;
       record[Field::save_slot] = slot_key(*slot);
       GAMESAVE[slot_key(*slot)] = rt::to_text(record);
       progress().Save_Index = *slot;
@@ -141,7 +149,18 @@ void Save_Game(rt::Map& record) {
     }
     GAMESAVE[points_key] = progress().Saldor;
     store_settings();
-  });
+  };
+  const auto undo = [&] {
+    if (!taken) return;
+    GAMESAVE.erase(slot_key(*taken));
+    if (slot_before) {
+      record[Field::save_slot] = *slot_before;
+    } else {
+      record.erase(Field::save_slot);
+    }
+    taken.reset();
+  };
+  const std::optional<save_news::Saved> saved = save_over_disk(GAMESAVE, news, fill, undo);
   if (saves_refused()) {
     news.push_back(*saves_refused());
   } else if (no_slot) {
@@ -156,8 +175,8 @@ void Save_Game(rt::Map& record) {
 
 void Save_Game_Settings() {
   SaveNews news;
-  const std::optional<save_news::Saved> saved =
-      save_over_disk(save_file().GAMESAVE, news, [] { store_settings(); });
+  const std::optional<save_news::Saved> saved = save_over_disk(
+      save_file().GAMESAVE, news, [] { store_settings(); }, [] {});
   if (saved) {
     news.push_back(*saved);
     progress().save_behind = !saved->written;
