@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -541,6 +542,45 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
     EXPECT_EQ(read_file(place), "the player's");
     EXPECT_THAT(temporary_files(), ElementsAre());
   }
+}
+
+// A link is followed only into a folder that the game can lock as a folder: in one that may not be
+// listed, the lock file alone would let a second copy that finds it deleted play beside the first.
+TEST(SaveSet, FollowsNoLinkIntoAFolderThatMayNotBeListed) {
+  const test::TemporaryFolder folder(test::Reach::others);
+  if (folder.shut_to_others()) GTEST_SKIP() << *folder.shut_to_others();
+  const fs::path here = folder.path() / "here", shut = folder.path() / "shut";
+  fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+  for (const fs::path& made : {here, shut}) {
+    fs::create_directory(made);
+    fs::permissions(made, fs::perms::all);
+  }
+  const std::string map = encode_map_file({{"GS1", "theirs"}});
+  make_text(shut / "GAMESAVE.dat", map);
+  fs::permissions(shut / "GAMESAVE.dat", fs::perms::all);
+  fs::create_symlink("../shut/GAMESAVE.dat", here / "GAMESAVE.dat");
+  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                            fs::perms::group_exec | fs::perms::others_write |
+                            fs::perms::others_exec);
+  // As an ordinary user, since the superuser may list any folder.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+                           setresuid(nobody, nobody, nobody) != 0)) {
+      _exit(2);
+    }
+    if (chdir(here.c_str()) != 0) _exit(3);
+    SaveSet set(".", "GAMESAVE.lock", {{"GAMESAVE.dat", map_file_kind}});
+    const FileWrite written = write_file("GAMESAVE.dat", encode_map_file({}));
+    _exit(written.in_the_way == "a link into a folder that cannot be locked" ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  fs::permissions(shut, fs::perms::owner_all);
+  EXPECT_EQ(read_file(shut / "GAMESAVE.dat"), map);
 }
 
 // What the system reports only at a close, or a mode, lock or owner it will not give, fails the
