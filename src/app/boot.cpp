@@ -4,6 +4,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/display.h"
 #include "core/dungeon.h"
@@ -26,6 +27,7 @@
 #include "runtime/world/world.h"
 #include "title/classes.h"
 #include "title/save_file.h"
+#include "title/save_names.h"
 
 namespace mv {
 namespace {
@@ -51,11 +53,21 @@ void Dungeon_Room_Init() {
   });
 }
 
+/// The save, first, then the files that must lie beside it: its backup and the slots' pictures.
+std::vector<rt::SaveSet::File> save_set() {
+  std::vector<rt::SaveSet::File> files = {{save_file_name, rt::map_file_kind},
+                                          {backup_file_name, rt::map_file_kind}};
+  const rt::FileKind picture = rt::png_file_kind(slot_picture_side, slot_picture_side);
+  for (int slot = 1; slot <= save_slots; ++slot)
+    files.push_back({slot_picture_name(slot), picture});
+  return files;
+}
+
 }  // namespace
 
 SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
-    : claim_(options.storage, save_folder_lock) {
-  switch (claim_.own().state()) {
+    : set_(options.storage, save_folder_lock, save_set()) {
+  switch (set_.own().state()) {
     case rt::FolderLock::State::held: return;
     case rt::FolderLock::State::held_elsewhere:
       rt::fatal_error_at_start(
@@ -65,29 +77,29 @@ SaveFolderClaim::SaveFolderClaim(const rt::RuntimeOptions& options)
     case rt::FolderLock::State::failed:
       // Then no copy can lock it, nor most likely write to it: the saves are at stake.
       rt::report_failure(fmt::format("The save folder {} cannot be locked: {}.",
-                                     save_folder_name(options), claim_.own().failure()));
+                                     save_folder_name(options), set_.own().failure()));
       return;
   }
 }
 
-void SaveFolderClaim::delete_unfinished_writes() const {
+void SaveFolderClaim::delete_unfinished_writes() {
   // Nobody else writes here, so every temporary file of ours is left from a copy that died.
-  if (claim_.own().state() != rt::FolderLock::State::held) return;
+  if (set_.own().state() != rt::FolderLock::State::held) return;
   // The files that our writers leave temporary files of when they are cut short: the save, its
-  // backup and the copies set aside, each slot's picture and world, with the kind each is written
-  // as. `#` stands for a number.
+  // backup and the copies set aside, each slot's picture and world. `#` stands for a number.
   const struct {
     const char* files;
-    rt::FileKind kind;
+    int most;
   } written_here[] = {
-      {save_file_name, rt::map_file_kind},
-      {backup_file_name, rt::map_file_kind},
-      {"GAMESAVE_unreadable.dat", {}},
-      {"GAMESAVE_unreadable#.dat", {}},
-      {"sav_#.png", rt::png_file_kind(slot_picture_side, slot_picture_side)},
-      {"World #.dat", {}},
+      {save_file_name, 0},
+      {backup_file_name, 0},
+      {"GAMESAVE_unreadable.dat", 0},
+      {"GAMESAVE_unreadable#.dat", 0},
+      {"sav_#.png", save_slots},
+      {"World #.dat", 0},
   };
-  for (const auto& [files, kind] : written_here) rt::delete_unfinished_writes(files, kind);
+  for (const auto& [files, most] : written_here) rt::delete_unfinished_writes(files, most);
+  set_.delete_unfinished_writes();
 }
 
 rt::Room startup_room() {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "runtime/folder_lock.h"
+#include "runtime/save_set.h"
 #include "runtime/world/room.h"
 
 namespace rt {
@@ -12,9 +12,9 @@ struct RuntimeOptions;
 namespace mv {
 
 /// Each copy of the game writes the whole save file, and so would undo what another copy stored
-/// meanwhile: one copy at a time owns the folder, and each folder that its files link into, for as
-/// long as this lives. Claim it before the
-/// runtime, so that a copy that may not play opens no window over the one that does.
+/// meanwhile: one copy at a time owns the folder, and the folder that its save links into, for as
+/// long as this lives, and the save set is fixed here for the run. Claim it before the runtime, so
+/// that a copy that may not play opens no window over the one that does.
 class SaveFolderClaim {
  public:
   /// Throws `rt::FatalError` where another copy owns the folder, once the player has been told.
@@ -22,10 +22,10 @@ class SaveFolderClaim {
 
   /// Deletes the temporary files that writes cut short left in the folder, where it is ours. Needs
   /// the runtime, and must come before anything in the folder is read.
-  void delete_unfinished_writes() const;
+  void delete_unfinished_writes();
 
  private:
-  rt::FolderClaim claim_;
+  rt::SaveSet set_;
 };
 
 /// The first room: it runs `Define_Globals` and passes on to the next.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "runtime/folder_lock.h"
 #include "runtime/host/host.h"
 #include "runtime/platform/file_writes.h"
 #include "runtime/platform/system.h"
 #include "runtime/runtime.h"
+#include "runtime/save_set.h"
 
 namespace rt {
 
@@ -32,14 +32,15 @@ std::vector<std::string> names_in(const fs::path& pattern, Fits fits) {
   return names;
 }
 
-platform::LinkedFolders* linked_folders() {
-  FolderClaim* claim = FolderClaim::current();
-  return claim != nullptr ? &claim->linked() : nullptr;
+/// The current save set, where it holds the file of that name.
+platform::SavePlaces* set_of(const fs::path& name) {
+  SaveSet* set = SaveSet::current();
+  return set != nullptr && set->holds(name.native()) ? &set->places() : nullptr;
 }
 
 /// Whether a name is one of the names of the form, where `#` stands for a number as the game
-/// writes one: "0", or digits that begin with any other.
-bool is_one_of(std::string_view name, std::string_view names) {
+/// writes one, from 1 to `most` (with none, any).
+bool is_one_of(std::string_view name, std::string_view names, int most) {
   const std::size_t number = names.find('#');
   if (number == std::string_view::npos) return name == names;
   const std::string_view before = names.substr(0, number), after = names.substr(number + 1);
@@ -49,8 +50,11 @@ bool is_one_of(std::string_view name, std::string_view names) {
   }
   const std::string_view digits =
       name.substr(before.size(), name.size() - before.size() - after.size());
-  return (digits.size() == 1 || digits.front() != '0') &&
-         std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
+  if (digits.front() == '0' || digits.size() > 9 ||
+      !std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; })) {
+    return false;
+  }
+  return most == 0 || std::stoi(std::string(digits)) <= most;
 }
 
 }  // namespace
@@ -72,6 +76,7 @@ std::optional<std::string> read_file(const fs::path& name, std::size_t limit) {
 }
 
 FileRead read_file_or_reason(const fs::path& name, std::size_t limit) {
+  if (platform::SavePlaces* set = set_of(name)) return set->read(name.native(), limit);
   return platform::read_file(storage_path(name), limit);
 }
 
@@ -81,19 +86,35 @@ std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& name, std::s
   return std::vector<std::uint8_t>(contents->begin(), contents->end());
 }
 
-FileWrite write_file(const fs::path& name, std::string_view contents, const FileKind& kind) {
-  return platform::replace_file(storage_path(name), contents, kind, linked_folders());
+namespace {
+
+FileWrite replace(const fs::path& name, std::string_view contents,
+                  const platform::Replacing& replacing) {
+  if (platform::SavePlaces* set = set_of(name)) {
+    return set->replace(name.native(), contents, replacing);
+  }
+  return platform::replace_file(storage_path(name), contents, replacing);
 }
 
-FileWrite write_file(const fs::path& name, std::span<const std::uint8_t> contents,
-                     const FileKind& kind) {
+}  // namespace
+
+FileWrite write_file(const fs::path& name, std::string_view contents) {
+  return replace(name, contents, {});
+}
+
+FileWrite write_file(const fs::path& name, std::span<const std::uint8_t> contents) {
   return write_file(
-      name, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
-      kind);
+      name, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
 }
 
-FileWrite check_write(const fs::path& name, const FileKind& kind) {
-  return platform::check_replacement(storage_path(name), kind, linked_folders());
+FileWrite replace_read_file(const fs::path& name, std::string_view contents,
+                            const std::optional<FileVersion>& read) {
+  return replace(name, contents, {.only_read = true, .read = read});
+}
+
+FileWrite check_write(const fs::path& name) {
+  if (platform::SavePlaces* set = set_of(name)) return set->check(name.native());
+  return platform::check_replacement(storage_path(name));
 }
 
 FileWrite write_new_file(const fs::path& name, std::string_view contents, const fs::path& like) {
@@ -101,10 +122,7 @@ FileWrite write_new_file(const fs::path& name, std::string_view contents, const 
 }
 
 FileWrite rename_file(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(storage_path(from), storage_path(to), error);
-  if (error) return {.status = FileWrite::Status::failed, .error = error};
-  return {};
+  return platform::rename_new(storage_path(from), storage_path(to));
 }
 
 bool delete_file(const fs::path& name) {
@@ -118,29 +136,14 @@ std::vector<std::string> find_files(const fs::path& pattern) {
   });
 }
 
-std::vector<std::string> delete_unfinished_writes(std::string_view names, const FileKind& kind) {
+std::vector<std::string> delete_unfinished_writes(std::string_view names, int most) {
   const fs::path in = fs::path(names).parent_path();
   const std::string form = fs::path(names).filename();
   std::vector<std::string> deleted;
-  const auto add = [&deleted](const fs::path& folder, const std::vector<std::string>& found) {
-    for (const std::string& name : found) deleted.push_back(folder / name);
-  };
-  add(in, platform::delete_abandoned(storage_path(in), [&form](std::string_view written) {
-        return is_one_of(written, form);
-      }));
-  if (!kind.follows_links()) return deleted;
-  const auto is_link = [](const fs::directory_entry& entry, std::error_code& error) {
-    return entry.is_symlink(error);
-  };
-  for (const std::string& name : names_in(in / "*", is_link)) {
-    if (!is_one_of(name, form)) continue;
-    // Where the write would go through it, the game holds that folder: nobody else writes there.
-    const FileWrite check = check_write(in / name, kind);
-    if (!check) continue;
-    const std::string written = check.place.filename();
-    add(check.place.parent_path(),
-        platform::delete_abandoned(check.place.parent_path(),
-                                   [&written](std::string_view of) { return of == written; }));
+  for (const std::string& name : platform::delete_abandoned(
+           storage_path(in),
+           [&form, most](std::string_view written) { return is_one_of(written, form, most); })) {
+    deleted.push_back(in / name);
   }
   return deleted;
 }

@@ -31,6 +31,15 @@ std::optional<std::string> read_file(const std::filesystem::path& name,
 std::optional<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& name,
                                                     std::size_t limit = largest_file);
 
+/// Which file was read, and as it was then: a write that may replace only that file tells by this
+/// whether it is still there unchanged.
+struct FileVersion {
+  std::uint64_t device = 0, node = 0;
+  std::int64_t size = 0;
+  std::int64_t modified_seconds = 0, modified_nanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
 /// What came of reading a file, for a reader that must tell a file it may not read from one that
 /// holds nothing it can use.
 struct FileRead {
@@ -42,16 +51,16 @@ struct FileRead {
   };
 
   Status status = Status::missing;
-  std::string bytes;   ///< what was read
-  std::string reason;  ///< why it was refused, in the system's words
+  std::string bytes;                   ///< what was read
+  std::string reason;                  ///< why it was refused, in the system's words
+  std::optional<FileVersion> version;  ///< of the file read; none where none was
 };
 FileRead read_file_or_reason(const std::filesystem::path& name, std::size_t limit = largest_file);
 
 /// How the game knows a file of its own from the bytes it opens with. A write goes through a
-/// symbolic link only to the game's own file: one of the link's own name, already there, that opens
-/// as its kind says, in a folder that the game holds locked as it holds its own (see
-/// `FolderClaim`). Whatever else a link names may be the player's own. A kind that says nothing
-/// follows no link.
+/// symbolic link only for the files of the save set (see `SaveSet`), and only to the game's own
+/// file: one of the link's own name, already there, that opens as its kind says, beside the save.
+/// Whatever else a link names may be the player's own. A kind that says nothing follows no link.
 struct FileKind {
   std::size_t opening_size = 0;  ///< how many bytes tell; none: no link is ever followed
   /// Whether a file that opens with these bytes, as many of them as it holds, is one of the kind.
@@ -64,8 +73,9 @@ struct FileKind {
 struct FileWrite {
   enum class Status {
     written,
-    failed,  ///< the system refused; `error` says why
-    unfit,   ///< what is there, or what its links name, is no file of the kind, and is left alone
+    failed,   ///< the system refused; `error` says why
+    unfit,    ///< what is there, or what its links name, is no file of the kind, and is left alone
+    changed,  ///< the file is no longer the one that was read, and is left as it is
   };
 
   Status status = Status::written;
@@ -77,26 +87,32 @@ struct FileWrite {
 
   explicit operator bool() const { return status == Status::written; }
   /// Why it was not written, in the system's words or in ours.
-  std::string reason() const { return status == Status::unfit ? in_the_way : error.message(); }
+  std::string reason() const {
+    if (status == Status::changed) return "changed by another program meanwhile";
+    return status == Status::unfit ? in_the_way : error.message();
+  }
 };
 
-/// All or nothing: after a failure or a power cut, the file is as it was before. A symbolic link is
-/// written through to the game's own file, so that it stays a link to it; the file keeps its mode,
-/// and its owner and group where the system lets it. Nothing but a regular file, or nothing at
-/// all, is ever written over, no file that came into its place meanwhile is lost, and nothing is
-/// waited for. The default kind follows no link.
-[[nodiscard]] FileWrite write_file(const std::filesystem::path& name, std::string_view contents,
-                                   const FileKind& kind = {});
+/// All or nothing: after a failure or a power cut, the file is as it was before. The files of the
+/// save set are written where the set found them at start, through their links; no other link is
+/// followed. The file keeps its mode, and its owner and group where the system lets it. Nothing but
+/// a regular file, or nothing at all, is ever written over, no file that came into its place
+/// meanwhile is lost, and nothing is waited for.
+[[nodiscard]] FileWrite write_file(const std::filesystem::path& name, std::string_view contents);
 [[nodiscard]] FileWrite write_file(const std::filesystem::path& name,
-                                   std::span<const std::uint8_t> contents,
-                                   const FileKind& kind = {});
+                                   std::span<const std::uint8_t> contents);
+/// The same, where the file to be replaced must be the one read as `read`, still as it was; with
+/// none, nothing may be there. Else nothing is written, and the write says it `changed`.
+[[nodiscard]] FileWrite replace_read_file(const std::filesystem::path& name,
+                                          std::string_view contents,
+                                          const std::optional<FileVersion>& read);
 /// What `write_file` would find in its way. Writes nothing.
-FileWrite check_write(const std::filesystem::path& name, const FileKind& kind = {});
+FileWrite check_write(const std::filesystem::path& name);
 /// Writes a file where nothing has the name, not even a link, with the mode of the file `like`.
 [[nodiscard]] FileWrite write_new_file(const std::filesystem::path& name, std::string_view contents,
                                        const std::filesystem::path& like);
 
-/// Replaces `to` if there is one.
+/// Never replaces a file named `to`: that fails, as a file already there.
 [[nodiscard]] FileWrite rename_file(const std::filesystem::path& from,
                                     const std::filesystem::path& to);
 bool delete_file(const std::filesystem::path& name);
@@ -105,13 +121,11 @@ bool delete_file(const std::filesystem::path& name);
 /// last part of the pattern may hold `*` and `?`.
 std::vector<std::string> find_files(const std::filesystem::path& pattern);
 
-/// Deletes the temporary files that writes to the files of that name left when they were cut
-/// short, and gives their paths: beside them, and beside the file that each of them that is a
-/// symbolic link leads to, where a write of that kind goes through it. In `names`, `#` stands for a
-/// number as the game writes one: "sav_#.png". A temporary file that a living writer holds is left
-/// to it, and nothing else is touched, whatever its name.
-std::vector<std::string> delete_unfinished_writes(std::string_view names,
-                                                  const FileKind& kind = {});
+/// Deletes the temporary files that writes to the files of that name left in their folder when
+/// they were cut short, and gives their paths. In `names`, `#` stands for a number from 1 to
+/// `most`: "sav_#.png". A temporary file that a living writer holds, or whose name gives the number
+/// of a process that lives, is left to it, and nothing else is touched, whatever its name.
+std::vector<std::string> delete_unfinished_writes(std::string_view names, int most = 0);
 
 /// What came of reading a map file.
 struct StoredMap {
@@ -123,9 +137,10 @@ struct StoredMap {
   };
 
   Status status = Status::missing;
-  Map map;             ///< empty unless loaded
-  std::string bytes;   ///< the file as it was read, if it was
-  std::string reason;  ///< why it was refused, in the system's words
+  Map map;                             ///< empty unless loaded
+  std::string bytes;                   ///< the file as it was read, if it was
+  std::string reason;                  ///< why it was refused, in the system's words
+  std::optional<FileVersion> version;  ///< of the file read; none where none was
 };
 
 /// Whether bytes open as a map file does, heading and all, even one that is damaged further in.
@@ -135,6 +150,9 @@ inline const FileKind map_file_kind{.opening_size = 32, .opens_as = opens_as_map
 
 /// One whole map in one file, with a checksum against damage.
 [[nodiscard]] FileWrite save_map(const Map& map, const std::filesystem::path& name);
+/// The same, over only the file read as `read` (see `replace_read_file`).
+[[nodiscard]] FileWrite save_map(const Map& map, const std::filesystem::path& name,
+                                 const std::optional<FileVersion>& read);
 StoredMap load_map(const std::filesystem::path& name);
 /// What a map file holding these bytes gives.
 StoredMap stored_map(std::string bytes);

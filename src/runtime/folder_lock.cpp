@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "runtime/platform/file_writes.h"
 #include "runtime/platform/system.h"
 
 namespace rt {
@@ -22,21 +21,5 @@ FolderLock::~FolderLock() {
   platform::unlock(file_);
   platform::unlock(folder_);
 }
-
-namespace {
-
-FolderClaim* current_claim = nullptr;
-
-}  // namespace
-
-FolderClaim::FolderClaim(const std::filesystem::path& folder,
-                         const std::filesystem::path& file_name)
-    : own_(folder, file_name),
-      linked_(std::make_unique<platform::LinkedFolders>(folder, file_name)),
-      previous_(std::exchange(current_claim, this)) {}
-
-FolderClaim::~FolderClaim() { current_claim = previous_; }
-
-FolderClaim* FolderClaim::current() { return current_claim; }
 
 }  // namespace rt

@@ -72,7 +72,7 @@ FileWrite save_png(const Image& image, const std::filesystem::path& name) {
     return {.status = FileWrite::Status::failed,
             .error = std::make_error_code(std::errc::invalid_argument)};
   }
-  return write_file(name, *bytes, opening_with(bytes->substr(0, png_opening_size)));
+  return write_file(name, *bytes);
 }
 
 std::optional<Image> load_png(const std::filesystem::path& name, int largest_side) {

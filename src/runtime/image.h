@@ -64,8 +64,8 @@ std::optional<Image> decode_png(std::string_view bytes, int largest_side = large
 /// A PNG file of a picture of that size, as `encode_png` writes one: its signature and its header.
 FileKind png_file_kind(int width, int height);
 
-/// These two name files as `runtime/files.h` does, and the write is as safe: through a link, only
-/// over a PNG of the same size and form.
+/// These two name files as `runtime/files.h` does, and the write is as safe: it goes through a
+/// link only for a file of the save set, which tells the kind its link must lead to.
 [[nodiscard]] FileWrite save_png(const Image& image, const std::filesystem::path& name);
 std::optional<Image> load_png(const std::filesystem::path& name,
                               int largest_side = largest_png_side);

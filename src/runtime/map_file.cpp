@@ -59,13 +59,28 @@ std::string_view damaged_map_text(std::string_view bytes) {
   return line_end == std::string_view::npos ? std::string_view() : bytes.substr(line_end + 1);
 }
 
-FileWrite save_map(const Map& map, const std::filesystem::path& name) {
+namespace {
+
+template <typename Write>
+FileWrite save_map_with(const Map& map, Write write) {
   const std::string bytes = encode_map_file(map);
   if (bytes.size() > largest_file) {
     return {.status = FileWrite::Status::failed,
             .error = std::make_error_code(std::errc::file_too_large)};
   }
-  return write_file(name, bytes, map_file_kind);
+  return write(bytes);
+}
+
+}  // namespace
+
+FileWrite save_map(const Map& map, const std::filesystem::path& name) {
+  return save_map_with(map, [&name](const std::string& bytes) { return write_file(name, bytes); });
+}
+
+FileWrite save_map(const Map& map, const std::filesystem::path& name,
+                   const std::optional<FileVersion>& read) {
+  return save_map_with(
+      map, [&](const std::string& bytes) { return replace_read_file(name, bytes, read); });
 }
 
 StoredMap stored_map(std::string bytes) {
@@ -77,7 +92,11 @@ StoredMap stored_map(std::string bytes) {
 StoredMap load_map(const std::filesystem::path& name) {
   FileRead file = read_file_or_reason(name);
   switch (file.status) {
-    case FileRead::Status::read: return stored_map(std::move(file.bytes));
+    case FileRead::Status::read: {
+      StoredMap stored = stored_map(std::move(file.bytes));
+      stored.version = file.version;
+      return stored;
+    }
     case FileRead::Status::missing: return {.status = StoredMap::Status::missing};
     case FileRead::Status::unfit: return {.status = StoredMap::Status::unreadable};
     case FileRead::Status::refused:

@@ -108,7 +108,11 @@ void Runtime::frame() {
   parts_->world.step();
   const bool draws = parts_->world.will_draw();
   if (draws) {
-    parts_->graphics.begin_frame(window ? window->drawable_size() : parts_->host.window_size());
+    if (window) {
+      parts_->graphics.begin_frame(window->drawable_size(), window->frame_fit());
+    } else {
+      parts_->graphics.begin_frame(parts_->host.window_size());
+    }
     parts_->world.draw();
     parts_->graphics.end_frame();
   }

@@ -66,9 +66,17 @@ void draw_prompt(double tap_pulse, double opacity) {
 
 }  // namespace
 
-Rect picture_frame() { return rt::letterbox({hud_width, hud_height}, display().size()); }
+Rect picture_frame() {
+  // A window shows the frame stretched to its own shape: the picture is fitted to the window as it
+  // shows, and so drawn narrower or flatter into the frame, to keep its shape on the screen.
+  const Vec2 frame = display().size();
+  const Vec2 seen = gfx().shown_frame().size();
+  const Vec2 shown = seen.x > 0 && seen.y > 0 ? seen : frame;  // not while a window shows nothing
+  const Rect on_screen = rt::letterbox({hud_width, hud_height}, shown);
+  return Rect::at(on_screen.corner() * frame / shown, on_screen.size() * frame / shown);
+}
 
-double picture_unit() { return picture_frame().width() / hud_width; }
+Vec2 picture_unit() { return picture_frame().size() / Vec2{hud_width, hud_height}; }
 
 Vec2 on_picture(Vec2 at) { return picture_frame().corner() + at * picture_unit(); }
 

@@ -12,8 +12,8 @@ namespace mv {
 /// Where the backdrop shows: as large as the window takes at its own shape, in the middle, so that
 /// a window of another shape gets black bands rather than a squashed picture.
 Rect picture_frame();
-/// Pixels per HUD unit of the picture, the same both ways.
-double picture_unit();
+/// Pixels per HUD unit of the picture, which show the same both ways.
+Vec2 picture_unit();
 /// A point of the picture, given in HUD units, in pixels.
 Vec2 on_picture(Vec2 at);
 

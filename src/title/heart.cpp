@@ -50,6 +50,7 @@ bool TitleHeart::corrupted() const {
 void TitleHeart::step() {
   constexpr double brightening_per_tick = 0.02;
   constexpr int wisps_per_step = 2;
+  PS(psys_above).emitter(0).region = BurstArea(home());  // which moves when the window's shape does
   if (!corrupted()) {
     formed_ += time_factor();
     return;
@@ -84,7 +85,7 @@ void TitleHeart::set_brightness(double share) {
 void TitleHeart::draw() const {
   constexpr double size = 0.8;
   PS(psys_above).draw();
-  const Vec2 scale{size * picture_unit(), size * picture_unit()};
+  const Vec2 scale = size * picture_unit();
   if (!corrupted()) {
     rt::gfx().draw_sprite(Spr::title_heart_appear_spr, position_,
                           {.frame = formed_, .scale = scale});

@@ -103,39 +103,64 @@ void Read_Save() {
   Save_Game(run.PLAYERMAP);
 }
 
+namespace {
+
+/// Saves what `fill` puts into the file over what is on disk now. A file that changes under the
+/// save, as one brought in by another program, is read again and the save begun afresh, so that
+/// its characters are kept beside the player's. Gives what came of it, where anything was written.
+template <typename Fill>
+std::optional<save_news::Saved> save_over_disk(rt::Map& GAMESAVE, SaveNews& news, Fill fill) {
+  for (int attempt = 1;; ++attempt) {
+    const std::optional<SaveBase> base = refresh_slots(GAMESAVE, news);
+    fill();
+    if (!base) return std::nullopt;
+    save_news::Saved saved = write_save_file(GAMESAVE, *base, news);
+    if (saved.written.status != rt::FileWrite::Status::changed || attempt == save_tries) {
+      return saved;
+    }
+  }
+}
+
+}  // namespace
+
 void Save_Game(rt::Map& record) {
   rt::Map& GAMESAVE = save_file().GAMESAVE;
   map_save_game(record);
   SaveNews news;
-  const std::optional<std::string> backup = refresh_slots(GAMESAVE, news);
+  bool no_slot = false;
+  const std::optional<save_news::Saved> saved = save_over_disk(GAMESAVE, news, [&] {
+    no_slot = false;
+    if (saves_refused()) {
+      // Nothing goes into a slot: no save is made this run.
+    } else if (const std::optional<int> slot = slot_for(record)) {
+      record[Field::save_slot] = slot_key(*slot);
+      GAMESAVE[slot_key(*slot)] = rt::to_text(record);
+      progress().Save_Index = *slot;
+    } else {
+      no_slot = true;
+    }
+    GAMESAVE[points_key] = progress().Saldor;
+    store_settings();
+  });
   if (saves_refused()) {
     news.push_back(*saves_refused());
-  } else if (const std::optional<int> slot = slot_for(record)) {
-    record[Field::save_slot] = slot_key(*slot);
-    GAMESAVE[slot_key(*slot)] = rt::to_text(record);
-    progress().Save_Index = *slot;
-  } else {
+  } else if (no_slot) {
     news.push_back(save_news::NoFreeSlot{});
   }
-  GAMESAVE[points_key] = progress().Saldor;
-  store_settings();
   // A character that is not on disk as it is played has no picture taken of it.
-  progress().save_behind = true;
-  if (backup) {
-    news.push_back(write_save_file(GAMESAVE, *backup, news));
-    progress().save_behind = !std::get<save_news::Saved>(news.back()).written;
-  }
+  progress().save_behind = !saved || !saved->written;
+  if (saved) news.push_back(*saved);
   tell(news);
   map_unconvert_sprites(record);
 }
 
 void Save_Game_Settings() {
   SaveNews news;
-  const std::optional<std::string> backup = refresh_slots(save_file().GAMESAVE, news);
-  store_settings();
-  if (backup) {
-    news.push_back(write_save_file(save_file().GAMESAVE, *backup, news));
-    progress().save_behind = !std::get<save_news::Saved>(news.back()).written;
+  const std::optional<save_news::Saved> saved =
+      save_over_disk(save_file().GAMESAVE, news, [] { store_settings(); });
+  if (saved) {
+    news.push_back(*saved);
+    progress().save_behind = !saved->written;
   } else if (saves_refused()) {
     news.push_back(*saves_refused());
   }

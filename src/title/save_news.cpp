@@ -38,6 +38,9 @@ std::string folder_of(const rt::FileWrite& failure) {
 std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   const std::error_code& error = failure.error;
   if (failure.status == rt::FileWrite::Status::unfit) return {"Move it out of the way."};
+  if (failure.status == rt::FileWrite::Status::changed) {
+    return {"Let what else writes to it finish."};
+  }
   if (error == std::errc::no_space_on_device) return {"Free some space on the disk."};
   if (error == std::error_condition(EDQUOT, std::generic_category())) {
     return {"Free some space within your disk quota."};
@@ -64,6 +67,8 @@ void tell_saved(const save_news::Saved& saved) {
   }
   const std::string why = written.status == rt::FileWrite::Status::unfit
                               ? fmt::format("{} is {}.", saved.name, written.reason())
+                          : written.status == rt::FileWrite::Status::changed
+                              ? fmt::format("{} kept changing while the game saved.", saved.name)
                               : fmt::format("The system says: {}.", written.reason());
   rt::debug_output(fmt::format("{} could not be written: {}.", saved.name, written.reason()));
   std::vector<MessageLog::Line> lines = {{"The game could not be saved.", warning}, {why, warning}};

@@ -45,9 +45,12 @@ void salvage_slot(rt::Map& left, std::string_view bytes, int slot) {
   }
   if (record && !left.contains(slot_key(slot))) left[slot_key(slot)] = std::move(*record);
   if (!left.contains(slot_key(slot))) {
-    if (std::optional<std::string> torn = rt::find_damaged_text(bytes, slot_key(slot))) {
+    // A text under the key that is not a record's may be a value within another character, such
+    // as a name, unless the checksums show that the slot held a character.
+    constexpr char record_opening = 'M';
+    std::optional<std::string> torn = rt::find_damaged_text(bytes, slot_key(slot));
+    if (torn && (lead || torn->starts_with(record_opening)))
       left[slot_key(slot)] = std::move(*torn);
-    }
   }
   if (!left.contains(slot_check_key(slot)) && lead) left[slot_check_key(slot)] = *lead;
 }

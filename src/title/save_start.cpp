@@ -59,7 +59,8 @@ bool backup_may_hold_characters(const SaveRead& backup) {
   return true;
 }
 
-/// A file that may not be read is the player's to mend: nothing is saved over it for the run.
+/// A file that may not be read is the player's to mend: nothing is saved over it for the run. A
+/// link left unread has been told of as it was found.
 void refuse(const SaveRead& refused, SaveCopy copy, SaveWay& way, SaveNews& news) {
   if (!way.refused) {
     way.refused = save_news::NotSaved{refused.link_left ? std::optional(copy) : std::nullopt};

@@ -26,7 +26,7 @@ std::optional<std::string>& in_the_way(SaveCopy copy) {
 /// Whether the name leads to where a save of ours may be written. A link to anything else leads to
 /// the player's own: the game leaves it as it is, and says so.
 bool leads_to_a_save(const char* name, SaveNews& news) {
-  const rt::FileWrite check = rt::check_write(name, rt::map_file_kind);
+  const rt::FileWrite check = rt::check_write(name);
   if (check.status != rt::FileWrite::Status::unfit || !check.through_link) return true;
   news.push_back(LeftAlone{name, check.in_the_way});
   return false;
@@ -116,7 +116,7 @@ rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news) {
   return {};
 }
 
-std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
+std::optional<SaveBase> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
   for (const SaveCopy copy : {SaveCopy::save_file, SaveCopy::backup}) {
     if (!leads_to_a_save(name_of(copy), news)) {
       save_way().refused = NotSaved{copy};
@@ -128,7 +128,7 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
     case rt::StoredMap::Status::loaded:
       take_copies(GAMESAVE, false, on_disk.map, true);
       if (!clear_the_backup(news)) return std::nullopt;
-      return std::move(on_disk.bytes);
+      return SaveBase{.backup = std::move(on_disk.bytes), .read = on_disk.version};
     case rt::StoredMap::Status::unreadable:
       take_copies(GAMESAVE, true, what_is_left(on_disk), false);
       if (!known_damage(on_disk.bytes)) {
@@ -146,18 +146,18 @@ std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news) {
     case rt::StoredMap::Status::missing: break;
   }
   if (!clear_the_backup(news)) return std::nullopt;
-  return rt::encode_map_file(GAMESAVE);
+  return SaveBase{.backup = rt::encode_map_file(GAMESAVE), .read = on_disk.version};
 }
 
-Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup, SaveNews& news) {
+Saved write_save_file(const rt::Map& GAMESAVE, const SaveBase& base, SaveNews& news) {
   Saved saved{.written = keep_both_aside(news), .name = unreadable_base};
   if (saved.written) {
     saved.name = backup_file_name;
-    saved.written = rt::write_file(backup_file_name, backup, rt::map_file_kind);
+    saved.written = rt::write_file(backup_file_name, base.backup);
   }
   if (saved.written) {
     saved.name = save_file_name;
-    saved.written = rt::save_map(GAMESAVE, save_file_name);
+    saved.written = rt::save_map(GAMESAVE, save_file_name, base.read);
   }
   return saved;
 }

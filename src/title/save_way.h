@@ -44,14 +44,25 @@ const std::optional<save_news::NotSaved>& saves_refused();
 /// went: written where it is out of the way, or nothing was.
 rt::FileWrite keep_aside(SaveCopy copy, SaveNews& news);
 
-/// Takes into `GAMESAVE` the characters that another copy of the game may have stored since the
-/// file was read, and gives what the backup is to hold: the file as it is, or failing that the
-/// save as the game last knew it. Nothing, while the file may not be read.
-std::optional<std::string> refresh_slots(rt::Map& GAMESAVE, SaveNews& news);
+/// What a save is made over: what the backup is to hold, and the save file as it was read, which
+/// alone the save may replace.
+struct SaveBase {
+  std::string backup;
+  std::optional<rt::FileVersion> read;  ///< none: there was none
+};
+
+/// How many times a save begins again from a fresh read when the file changes under it.
+inline constexpr int save_tries = 4;
+
+/// Takes into `GAMESAVE` the characters that another copy of the game, or a program that brings
+/// the file from elsewhere, may have stored since the file was read, and gives what the save is
+/// made over: the file as it is, or failing that the save as the game last knew it. Nothing, while
+/// the file may not be read.
+std::optional<SaveBase> refresh_slots(rt::Map& GAMESAVE, SaveNews& news);
 
 /// The backup first, so that no character is ever more than one save behind what is on disk. Gives
-/// what came of it, and the name of the file that failed.
-save_news::Saved write_save_file(const rt::Map& GAMESAVE, const std::string& backup,
-                                 SaveNews& news);
+/// what came of it, and the name of the file that failed; the save file `changed` where it is no
+/// longer the one read, and is left as it is.
+save_news::Saved write_save_file(const rt::Map& GAMESAVE, const SaveBase& base, SaveNews& news);
 
 }  // namespace mv

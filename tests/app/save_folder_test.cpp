@@ -73,25 +73,25 @@ TEST_F(SaveFolder, AFolderReachedThroughALinkIsPlayedInWhereItIs) {
 }
 
 TEST_F(SaveFolder, WhatOurWritesLeftWhenCutShortIsDeletedAtStart) {
-  const char* ours[] = {"GAMESAVE.dat.morvane-4242-1.tmp",
-                        "GAMESAVE_backup.dat.morvane-7-2.tmp",
-                        "sav_3.png.morvane-99999-1.tmp",
-                        "World 2.dat.morvane-12-5.tmp",
-                        "GAMESAVE_unreadable.dat.morvane-5-1.tmp",
-                        "GAMESAVE_unreadable12.dat.morvane-5-2.tmp",
-                        "sav_10.png.morvane-5-3.tmp"};
+  const char* ours[] = {"GAMESAVE.dat.morvane-99904242-1.tmp",
+                        "GAMESAVE_backup.dat.morvane-99900007-2.tmp",
+                        "sav_3.png.morvane-99999999-1.tmp",
+                        "World 2.dat.morvane-99900012-5.tmp",
+                        "GAMESAVE_unreadable.dat.morvane-99900005-1.tmp",
+                        "GAMESAVE_unreadable12.dat.morvane-99900005-2.tmp",
+                        "sav_10.png.morvane-99900005-3.tmp"};
   const char* others[] = {"GAMESAVE.dat.tmp",
                           "GAMESAVE.dat.4242.tmp",
                           "GAMESAVE.dat.morvane-12a-1.tmp",
-                          "notes.txt.morvane-12-1.tmp",
+                          "notes.txt.morvane-99900012-1.tmp",
                           "sav_3.png.tmp.12",
-                          "GAMESAVE.dat.morvane-12-1.tmp.old",
+                          "GAMESAVE.dat.morvane-99900012-1.tmp.old",
                           "sav_3.png",
-                          "GAMESAVE copy.dat.morvane-7-1.tmp",
-                          "GAMESAVE_mine.dat.morvane-7-1.tmp",
-                          "sav_x.png.morvane-5-1.tmp",
-                          "sav_1 my drawing.png.morvane-4242-1.tmp",
-                          "World map.dat.morvane-8-1.tmp"};
+                          "GAMESAVE copy.dat.morvane-99900007-1.tmp",
+                          "GAMESAVE_mine.dat.morvane-99900007-1.tmp",
+                          "sav_x.png.morvane-99900005-1.tmp",
+                          "sav_1 my drawing.png.morvane-99904242-1.tmp",
+                          "World map.dat.morvane-99900008-1.tmp"};
   for (const char* name : ours) put(name);
   for (const char* name : others) put(name);
 

@@ -21,6 +21,7 @@
 #include "runtime/folder_lock.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
+#include "runtime/save_set.h"
 
 namespace rt {
 namespace {
@@ -133,6 +134,7 @@ class HeldElsewhere {
   ~HeldElsewhere() { end(); }
 
   bool taken() const { return taken_; }
+  pid_t process() const { return process_; }
   /// Ends the process, which lets go of what it held.
   void end() {
     if (process_ <= 0) return;
@@ -157,10 +159,42 @@ class FilesTest : public testing::Test {
     return found;
   }
 
+  /// The files of the game's save set, as it names them.
+  static std::vector<SaveSet::File> save_files() {
+    const FileKind picture = png_file_kind(64, 64);
+    return {{"GAMESAVE.dat", map_file_kind},
+            {"GAMESAVE_backup.dat", map_file_kind},
+            {"sav_1.png", picture},
+            {"sav_2.png", picture}};
+  }
+
+  /// Starts afresh in `here`, which fixes the save set as it now lies there.
+  void play_in(const fs::path& here) {
+    runtime.reset();
+    set.reset();
+    set.emplace(here, "GAMESAVE.lock", save_files());
+    runtime.emplace(RuntimeOptions{.storage = here});
+  }
+  void restart() { play_in(folder.path()); }
+
+  /// What a clean-up at start takes of the save and its backup: here, and beside where they lead.
+  std::vector<std::string> delete_unfinished_saves() {
+    std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat");
+    for (std::string& also : delete_unfinished_writes("GAMESAVE_backup.dat")) {
+      deleted.push_back(std::move(also));
+    }
+    for (std::string& also : set->delete_unfinished_writes()) deleted.push_back(std::move(also));
+    return deleted;
+  }
+
   test::TemporaryFolder folder;
-  std::optional<FolderClaim> claim{std::in_place, folder.path(), "GAMESAVE.lock"};
-  Runtime runtime{{.storage = folder.path()}};
+  std::optional<SaveSet> set{std::in_place, folder.path(), "GAMESAVE.lock", save_files()};
+  std::optional<Runtime> runtime{std::in_place, RuntimeOptions{.storage = folder.path()}};
 };
+
+/// Numbers of processes that cannot live, for temporary files whose writers are gone.
+constexpr const char* gone = "99999977";
+constexpr const char* gone_too = "99994242";
 
 TEST_F(FilesTest, NamesAreTakenFromTheStorageFolderAndReadsAreBounded) {
   ASSERT_TRUE(write_file("b.dat", "four") && write_file("a.dat", "") && write_file("c.txt", "x"));
@@ -173,9 +207,12 @@ TEST_F(FilesTest, NamesAreTakenFromTheStorageFolderAndReadsAreBounded) {
   EXPECT_THAT(find_files("*.dat"), ElementsAre("a.dat", "b.dat"));
   EXPECT_THAT(find_files("nowhere/*"), ElementsAre());
 
-  EXPECT_TRUE(rename_file("b.dat", "a.dat"));
-  EXPECT_FALSE(rename_file("b.dat", "a.dat"));
-  EXPECT_EQ(read_file("a.dat"), "four");
+  // A file under the new name is never replaced.
+  EXPECT_EQ(rename_file("b.dat", "a.dat").error, std::errc::file_exists);
+  EXPECT_TRUE(rename_file("b.dat", "d.dat"));
+  EXPECT_FALSE(rename_file("b.dat", "e.dat"));
+  EXPECT_EQ(read_file("d.dat"), "four");
+  EXPECT_EQ(read_file("a.dat"), "");
 }
 
 TEST_F(FilesTest, AWriteThatFailsHalfWaySaysSoAndKeepsTheOldFile) {
@@ -226,77 +263,77 @@ TEST_F(FilesTest, APictureComesBackExactlyUnlessDamagedOrTooLarge) {
 }
 
 TEST_F(FilesTest, ALinkIsWrittenThroughOnlyToTheGamesOwnFileOfItsName) {
-  const Image picture(2, 2, {10, 20, 30, 255});
+  const Image picture(64, 64, {10, 20, 30, 255});
   const std::string png = encode_png(picture).value();
-  const std::string other_png = encode_png(Image(3, 2)).value();
+  const std::string other_png = encode_png(Image(32, 64)).value();
   const std::string map = encode_map_file({{"GS1", "x"}});
-  const FileKind picture_kind = png_file_kind(2, 2);
-  const FileKind no_links;
   const struct {
     const char* target;
-    const FileKind& kind;
+    const char* name;  // of the link, and of what it names
     std::function<void(const fs::path&)> make;
     const char* in_the_way;  // none: written
   } cases[] = {
-      {"a text file", picture_kind, [](auto& at) { make_text(at, "the player's notes"); },
+      {"a text file", "sav_1.png", [](auto& at) { make_text(at, "the player's notes"); },
        "a link to a file of another kind"},
-      {"an empty file", picture_kind, [](auto& at) { make_text(at, ""); },
+      {"an empty file", "sav_1.png", [](auto& at) { make_text(at, ""); },
        "a link to an empty file"},
-      {"a named pipe", picture_kind, [](auto& at) { mkfifo(at.c_str(), 0644); },
+      {"a named pipe", "sav_1.png", [](auto& at) { mkfifo(at.c_str(), 0644); },
        "a link to a named pipe"},
-      {"a device", picture_kind, make_device, "a link to a device"},
-      {"a folder", picture_kind, [](auto& at) { fs::create_directory(at); }, "a link to a folder"},
-      {"a loop", picture_kind, [](auto& at) { fs::create_symlink(at.filename(), at); },
+      {"a device", "sav_1.png", make_device, "a link to a device"},
+      {"a folder", "sav_1.png", [](auto& at) { fs::create_directory(at); }, "a link to a folder"},
+      {"a loop", "sav_1.png", [](auto& at) { fs::create_symlink(at.filename(), at); },
        "a loop of links"},
-      {"a link to a pipe", picture_kind,
+      {"a link to a pipe", "sav_1.png",
        [](auto& at) {
          mkfifo((at.string() + ".pipe").c_str(), 0644);
          fs::create_symlink(at.filename().string() + ".pipe", at);
        },
        "a link to a named pipe"},
-      {"nothing", picture_kind, [](auto&) {}, "a link to nothing"},
-      {"a map file where a picture goes", picture_kind, [&](auto& at) { make_text(at, map); },
+      {"nothing", "sav_1.png", [](auto&) {}, "a link to nothing"},
+      {"a map file where a picture goes", "sav_1.png", [&](auto& at) { make_text(at, map); },
        "a link to a file of another kind"},
-      {"a picture of another size", picture_kind, [&](auto& at) { make_text(at, other_png); },
+      {"a picture of another size", "sav_1.png", [&](auto& at) { make_text(at, other_png); },
        "a link to a file of another kind"},
-      {"a picture of that size under another name", picture_kind,
+      {"a picture of that size under another name", "sav_1.png",
        [&](auto& at) {
          make_text(at.parent_path() / "portrait.png", png);
          fs::create_symlink("portrait.png", at);
        },
        "a link to a file of another name"},
-      {"a picture of that size", picture_kind, [&](auto& at) { make_text(at, png); }, nullptr},
-      {"a map file damaged further in", map_file_kind,
+      {"a picture of that size", "sav_1.png", [&](auto& at) { make_text(at, png); }, nullptr},
+      {"a map file damaged further in", "GAMESAVE_backup.dat",
        [](auto& at) { make_text(at, "MAP1 0000abcd\nM3,torn"); }, nullptr},
-      {"a map file cut short in its heading", map_file_kind,
+      {"a map file cut short in its heading", "GAMESAVE_backup.dat",
        [](auto& at) { make_text(at, "MAP1 0000"); }, "a link to a file of another kind"},
-      {"a level map that opens as a map file would", map_file_kind,
+      {"a level map that opens as a map file would", "GAMESAVE_backup.dat",
        [](auto& at) { make_text(at, "MAP1 level 3\n##..##\n"); },
        "a link to a file of another kind"},
-      {"an empty map file", map_file_kind, [](auto& at) { make_text(at, ""); },
+      {"an empty map file", "GAMESAVE_backup.dat", [](auto& at) { make_text(at, ""); },
        "a link to an empty file"},
-      {"any file, for a kind that follows no link", no_links,
+      {"any file, for one outside the save set", "World 1.dat",
        [](auto& at) { make_text(at, "notes"); }, "a link"},
   };
   int number = 0;
   for (const auto& fit : cases) {
-    // Each a link of its own, since a link once refused stays refused for the run.
-    const std::string link = fmt::format("{}/sav_1.png", ++number);
+    // Each a folder of its own, beside a save that its link leads to.
+    const fs::path here = folder.path() / std::to_string(++number);
     const fs::path decoys = folder.path() / "decoys" / std::to_string(number);
     fs::create_directories(decoys);
-    fs::create_directory(folder.path() / std::to_string(number));
-    const fs::path target = decoys / "sav_1.png";
+    fs::create_directory(here);
+    make_text(decoys / "GAMESAVE.dat", map);
+    fs::create_symlink(decoys / "GAMESAVE.dat", here / "GAMESAVE.dat");
+    const fs::path target = decoys / fit.name;
     fit.make(target);
-    fs::create_symlink(target, folder.path() / link);
+    fs::create_symlink(target, here / fit.name);
+    play_in(here);
     const Snapshot before = snapshot(target);
     const auto were_there = std::distance(fs::directory_iterator(decoys), fs::directory_iterator());
-    const std::string contents = &fit.kind == &map_file_kind ? map : png;
+    const std::string contents = fs::path(fit.name).extension() == ".png" ? png : map;
 
-    EXPECT_EQ(check_write(link, fit.kind).in_the_way, fit.in_the_way ? fit.in_the_way : "")
-        << fit.target;
-    const FileWrite written = write_file(link, contents, fit.kind);
+    EXPECT_EQ(check_write(fit.name).in_the_way, fit.in_the_way ? fit.in_the_way : "") << fit.target;
+    const FileWrite written = write_file(fit.name, contents);
     EXPECT_TRUE(written.through_link) << fit.target;
-    EXPECT_TRUE(fs::is_symlink(folder.path() / link)) << fit.target;
+    EXPECT_TRUE(fs::is_symlink(here / fit.name)) << fit.target;
     if (fit.in_the_way) {
       EXPECT_EQ(written.status, FileWrite::Status::unfit) << fit.target;
       EXPECT_EQ(written.in_the_way, fit.in_the_way) << fit.target;
@@ -312,36 +349,39 @@ TEST_F(FilesTest, ALinkIsWrittenThroughOnlyToTheGamesOwnFileOfItsName) {
   }
 
   // What is no plain file under the name itself is left too.
-  mkfifo((folder.path() / "sav_2.png").c_str(), 0644);
+  play_in(folder.path() / "1");
+  mkfifo((folder.path() / "1" / "sav_2.png").c_str(), 0644);
   const FileWrite over_a_pipe = save_png(picture, "sav_2.png");
   EXPECT_EQ(over_a_pipe.in_the_way, "a named pipe");
   EXPECT_FALSE(over_a_pipe.through_link);
-  EXPECT_EQ(fs::symlink_status(folder.path() / "sav_2.png").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::symlink_status(folder.path() / "1" / "sav_2.png").type(), fs::file_type::fifo);
+  // Nor does any other picture that the program writes follow a link.
+  make_text(folder.path() / "decoys" / "1" / "shot.png", png);
+  fs::create_symlink(folder.path() / "decoys" / "1" / "shot.png", folder.path() / "1" / "shot.png");
+  EXPECT_EQ(save_png(picture, "shot.png").in_the_way, "a link");
 }
 
-TEST_F(FilesTest, ALinkRefusedOnceStaysRefusedUntilTheClaimEnds) {
+TEST_F(FilesTest, ALinkRefusedAtStartStaysRefusedUntilTheSetEnds) {
   const std::string map = encode_map_file({{"GS1", "x"}});
   fs::create_directory(folder.path() / "elsewhere");
   const fs::path target = folder.path() / "elsewhere" / "GAMESAVE.dat";
   make_text(target, "the player's");
   fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
-  EXPECT_EQ(write_file("GAMESAVE.dat", map, map_file_kind).in_the_way,
-            "a link to a file of another kind");
+  restart();
+  EXPECT_EQ(write_file("GAMESAVE.dat", map).in_the_way, "a link to a file of another kind");
   make_text(target, map);
-  EXPECT_EQ(write_file("GAMESAVE.dat", "MAP1 new", map_file_kind).in_the_way,
-            "a link to a file of another kind");
+  EXPECT_EQ(write_file("GAMESAVE.dat", "MAP1 new").in_the_way, "a link to a file of another kind");
   EXPECT_EQ(read_file(target), map);
 
-  claim.reset();
-  claim.emplace(folder.path(), "GAMESAVE.lock");
-  EXPECT_TRUE(write_file("GAMESAVE.dat", encode_map_file({}), map_file_kind));
+  restart();
+  EXPECT_TRUE(write_file("GAMESAVE.dat", encode_map_file({})));
   EXPECT_EQ(read_file(target), encode_map_file({}));
-  // Without a claim, no link is followed at all.
-  claim.reset();
-  EXPECT_EQ(check_write("GAMESAVE.dat", map_file_kind).in_the_way, "a link");
+  // Without a save set, no link is followed at all.
+  set.reset();
+  EXPECT_EQ(check_write("GAMESAVE.dat").in_the_way, "a link");
 }
 
-// The folder that a link leads into is held as the game's own is: by one copy at a time.
+// The folder that the save's link leads into is held as the game's own is: by one copy at a time.
 TEST_F(FilesTest, ALinkIsWrittenThroughOnlyIntoAFolderThatTheGameHolds) {
   const std::string map = encode_map_file({{"GS1", "x"}});
   for (const char* other : {"held", "free"}) {
@@ -359,20 +399,110 @@ TEST_F(FilesTest, ALinkIsWrittenThroughOnlyIntoAFolderThatTheGameHolds) {
     taken(lock.state() == FolderLock::State::held);
   });
   ASSERT_TRUE(other.taken());
-
-  const FileWrite refused = write_file("GAMESAVE.dat", "MAP1 new", map_file_kind);
+  restart();
+  const FileWrite refused = write_file("GAMESAVE.dat", "MAP1 new");
   EXPECT_EQ(refused.in_the_way, "a link into a folder that another copy holds");
   EXPECT_EQ(refused.place, folder.path() / "held" / "GAMESAVE.dat");
   EXPECT_EQ(read_file("held/GAMESAVE.dat"), map);
   other.end();
-  EXPECT_FALSE(write_file("GAMESAVE.dat", "MAP1 new", map_file_kind)) << "that run";
+  EXPECT_FALSE(write_file("GAMESAVE.dat", "MAP1 new")) << "that run";
 
-  // Once written through, the folder is this copy's, by whatever name, until its claim ends.
-  ASSERT_TRUE(write_file("2/GAMESAVE.dat", map, map_file_kind));
+  // From the start, the folder is this copy's, by whatever name, until its set ends.
+  play_in(folder.path() / "2");
   EXPECT_EQ(FolderLock(folder.path() / "free by another name", "GAMESAVE.lock").state(),
             FolderLock::State::held_elsewhere);
-  claim.reset();
+  ASSERT_TRUE(write_file("GAMESAVE.dat", map));
+  set.reset();
   EXPECT_EQ(FolderLock(folder.path() / "free", "GAMESAVE.lock").state(), FolderLock::State::held);
+}
+
+// Where each file of the set lies is fixed at start: a link re-pointed meanwhile, or one to a
+// folder on its way, is left, and what it now leads to untouched.
+TEST_F(FilesTest, ALinkThatLeadsElsewhereThanAtStartIsLeft) {
+  const std::string ours = encode_map_file({{"GS1", "ours"}}),
+                    theirs = encode_map_file({{"GS1", "theirs"}});
+  for (const char* other : {"synced", "other"}) {
+    fs::create_directories(folder.path() / "decoys" / other);
+    make_text(folder.path() / "decoys" / other / "GAMESAVE.dat",
+              other == std::string("synced") ? ours : theirs);
+  }
+  fs::create_symlink("decoys/synced", folder.path() / "by a link");
+  const fs::path link = folder.path() / "GAMESAVE.dat";
+  for (const bool folder_link : {false, true}) {
+    SCOPED_TRACE(folder_link ? "a folder on its way re-pointed" : "the link re-pointed");
+    fs::remove(link);
+    fs::create_symlink(folder_link ? "by a link/GAMESAVE.dat" : "decoys/synced/GAMESAVE.dat", link);
+    restart();
+    ASSERT_TRUE(write_file("GAMESAVE.dat", ours));
+    if (folder_link) {
+      fs::remove(folder.path() / "by a link");
+      fs::create_symlink("decoys/other", folder.path() / "by a link");
+    } else {
+      fs::remove(link);
+      fs::create_symlink("decoys/other/GAMESAVE.dat", link);
+    }
+    const FileWrite left = write_file("GAMESAVE.dat", encode_map_file({{"GS1", "lost"}}));
+    EXPECT_EQ(left.in_the_way, "a link that leads elsewhere than at start");
+    EXPECT_EQ(read_file(folder.path() / "decoys" / "other" / "GAMESAVE.dat"), theirs);
+    EXPECT_EQ(read_file(folder.path() / "decoys" / "synced" / "GAMESAVE.dat"), ours);
+    // Nor is it read: the set's own file is what the game knows.
+    EXPECT_EQ(check_write("GAMESAVE.dat").in_the_way, "a link that leads elsewhere than at start");
+    if (folder_link) {
+      fs::remove(folder.path() / "by a link");
+      fs::create_symlink("decoys/synced", folder.path() / "by a link");
+    }
+  }
+  // A link made where a plain file lay at start is left the same way.
+  fs::remove(link);
+  make_text(link, ours);
+  restart();
+  fs::remove(link);
+  fs::create_symlink("decoys/other/GAMESAVE.dat", link);
+  EXPECT_EQ(write_file("GAMESAVE.dat", ours).in_the_way,
+            "a link that leads elsewhere than at start");
+  EXPECT_EQ(read_file(folder.path() / "decoys" / "other" / "GAMESAVE.dat"), theirs);
+}
+
+// Every link of the set ends beside the real save: a backup or a picture that leads into another
+// folder, even to a file of its name and kind there, is left, and so is any beside a save that
+// lies in the folder itself.
+TEST_F(FilesTest, ABackupOrPictureLinkedAnywhereButBesideTheSaveIsLeft) {
+  const std::string map = encode_map_file({{"GS1", "x"}});
+  const std::string png = encode_png(Image(64, 64)).value();
+  for (const char* other : {"synced", "other"}) {
+    const fs::path there = folder.path() / "decoys" / other;
+    fs::create_directories(there);
+    for (const char* save : {"GAMESAVE.dat", "GAMESAVE_backup.dat"}) make_text(there / save, map);
+    make_text(there / "sav_1.png", png);
+  }
+  for (const bool save_linked : {true, false}) {
+    SCOPED_TRACE(save_linked ? "the save through a link" : "the save in the folder itself");
+    const fs::path here = folder.path() / (save_linked ? "1" : "2");
+    fs::create_directory(here);
+    if (save_linked) {
+      fs::create_symlink("../decoys/synced/GAMESAVE.dat", here / "GAMESAVE.dat");
+    } else {
+      make_text(here / "GAMESAVE.dat", map);
+    }
+    fs::create_symlink("../decoys/other/GAMESAVE_backup.dat", here / "GAMESAVE_backup.dat");
+    fs::create_symlink("../decoys/other/sav_1.png", here / "sav_1.png");
+    play_in(here);
+    for (const char* name : {"GAMESAVE_backup.dat", "sav_1.png"}) {
+      const FileWrite left = write_file(name, name == std::string("sav_1.png") ? png : map);
+      EXPECT_EQ(left.in_the_way, "a link into another folder than the save's") << name;
+    }
+    EXPECT_EQ(snapshot(folder.path() / "decoys" / "other" / "sav_1.png").bytes, png);
+    EXPECT_TRUE(write_file("GAMESAVE.dat", map));
+  }
+  // Beside the linked save, both are written through.
+  fs::remove(folder.path() / "1" / "GAMESAVE_backup.dat");
+  fs::create_symlink("../decoys/synced/GAMESAVE_backup.dat",
+                     folder.path() / "1" / "GAMESAVE_backup.dat");
+  play_in(folder.path() / "1");
+  EXPECT_EQ(write_file("GAMESAVE_backup.dat", encode_map_file({})).place,
+            folder.path() / "1" / "../decoys/synced/GAMESAVE_backup.dat");
+  EXPECT_EQ(read_file(folder.path() / "decoys" / "synced" / "GAMESAVE_backup.dat"),
+            encode_map_file({}));
 }
 
 // A file moved into the place of the one looked at, while its replacement is written, is the
@@ -388,6 +518,7 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
     if (linked) fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
     make_text(place, encode_map_file({}));
     make_text(place.parent_path() / "mine", "the player's");
+    restart();
 
     // Moves the player's file into the place as soon as the write has begun.
     const pid_t mover = fork();
@@ -400,7 +531,7 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
         }
       }
     }
-    const FileWrite written = write_file("GAMESAVE.dat", save, map_file_kind);
+    const FileWrite written = write_file("GAMESAVE.dat", save);
     int status = 0;
     waitpid(mover, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -408,18 +539,59 @@ TEST_F(FilesTest, AFileMovedInWhileAWriteIsUnderWayIsNeverLost) {
     EXPECT_FALSE(written);
     EXPECT_EQ(read_file(place), "the player's");
     EXPECT_THAT(temporary_files(), ElementsAre());
-    claim.reset();
-    claim.emplace(folder.path(), "GAMESAVE.lock");
+  }
+}
+
+// A save replaces only the file that it read: one renamed into its place since, as a program that
+// brings the file from elsewhere delivers it, or one written to where it lies, stays as it is.
+TEST_F(FilesTest, ASaveReplacesOnlyTheFileThatItRead) {
+  fs::create_directory(folder.path() / "elsewhere");
+  const std::string read_one = encode_map_file({{"GS1", "read"}}),
+                    newer = encode_map_file({{"GS2", "brought in"}}),
+                    mine = encode_map_file({{"GS1", "mine"}});
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "through a link" : "in the folder itself");
+    const fs::path place =
+        linked ? folder.path() / "elsewhere" / "GAMESAVE.dat" : folder.path() / "GAMESAVE.dat";
+    fs::remove(folder.path() / "GAMESAVE.dat");
+    make_text(place, read_one);
+    if (linked) fs::create_symlink(place, folder.path() / "GAMESAVE.dat");
+    restart();
+    const struct {
+      const char* change;
+      std::function<void()> make;
+    } changes[] = {
+        {"another renamed in",
+         [&] {
+           make_text(place.string() + ".new", newer);
+           fs::rename(place.string() + ".new", place);
+         }},
+        {"written where it lies", [&] { std::ofstream(place, std::ios::app) << "more"; }},
+        {"made where none was", [&] { make_text(place, newer); }},
+    };
+    for (const auto& [change, make] : changes) {
+      SCOPED_TRACE(change);
+      if (change == std::string("made where none was")) fs::remove(place);
+      const FileRead read = read_file_or_reason("GAMESAVE.dat");
+      make();
+      const Snapshot after = snapshot(place);
+      EXPECT_EQ(replace_read_file("GAMESAVE.dat", mine, read.version).status,
+                FileWrite::Status::changed);
+      EXPECT_TRUE(snapshot(place) == after);
+      EXPECT_THAT(temporary_files(), ElementsAre());
+    }
+    const FileRead read = read_file_or_reason("GAMESAVE.dat");
+    EXPECT_TRUE(replace_read_file("GAMESAVE.dat", mine, read.version));
+    EXPECT_EQ(read_file(place), mine);
   }
 }
 
 /// Writes a new save, for a writer in a process of its own: how it ended, as its exit status.
 int write_new_save() {
-  return static_cast<int>(
-      write_file("GAMESAVE.dat", encode_map_file({{"GS1", "new"}}), map_file_kind).status);
+  return static_cast<int>(write_file("GAMESAVE.dat", encode_map_file({{"GS1", "new"}})).status);
 }
 
-constexpr int failed = static_cast<int>(FileWrite::Status::failed);
+constexpr int changed = static_cast<int>(FileWrite::Status::changed);
 
 // The writer's last look at the file it replaces comes before the rename that puts the new one
 // in its place: a file that the player moves into the place between the two is theirs, and stays.
@@ -434,6 +606,7 @@ TEST_F(FilesTest, AFileMovedInJustBeforeTheNewOneTakesItsPlaceIsNeverLost) {
     if (linked) fs::create_symlink(target, folder.path() / "GAMESAVE.dat");
     make_text(place, encode_map_file({}));
     make_text(place.parent_path() / "mine", "the player's");
+    restart();
 
     bool moved = false;
     const std::optional<int> written =
@@ -444,7 +617,7 @@ TEST_F(FilesTest, AFileMovedInJustBeforeTheNewOneTakesItsPlaceIsNeverLost) {
         });
     if (!written) GTEST_SKIP() << "no process may trace another here";
     ASSERT_TRUE(moved);
-    EXPECT_EQ(*written, failed);
+    EXPECT_EQ(*written, changed);
     EXPECT_EQ(read_file(place), "the player's");
     EXPECT_THAT(temporary_files(), ElementsAre());
   }
@@ -479,8 +652,8 @@ TEST_F(FilesTest, AFileThatCameInIsKeptWhenItCannotChangeBack) {
         });
     if (!written) GTEST_SKIP() << "no process may trace another here";
     ASSERT_EQ(moved, 2);
-    EXPECT_EQ(*written, failed);
-    EXPECT_THAT(delete_unfinished_writes("GAMESAVE.dat", map_file_kind), ElementsAre());
+    EXPECT_EQ(*written, changed);
+    EXPECT_THAT(delete_unfinished_saves(), ElementsAre());
     EXPECT_EQ(read_file(place), "the player's");
     if (third_comes_in) {
       std::vector<std::string> kept;
@@ -495,27 +668,28 @@ TEST_F(FilesTest, AFileThatCameInIsKeptWhenItCannotChangeBack) {
 }
 
 TEST_F(FilesTest, AFileKeepsItsModeAndOwnerAndACopyTakesThoseOfWhatItCopies) {
-  const fs::path save = folder.path() / "GAMESAVE.dat", elsewhere = folder.path() / "elsewhere";
+  const fs::path backup = folder.path() / "GAMESAVE_backup.dat",
+                 elsewhere = folder.path() / "elsewhere";
   const std::string map = encode_map_file({});
-  make_text(save, map);
-  ASSERT_EQ(chmod(save.c_str(), 0600), 0);
+  make_text(backup, map);
+  ASSERT_EQ(chmod(backup.c_str(), 0600), 0);
   fs::create_directory(elsewhere);
   make_text(elsewhere / "GAMESAVE.dat", map);
   ASSERT_EQ(chmod((elsewhere / "GAMESAVE.dat").c_str(), 0640), 0);
-  fs::create_directory(folder.path() / "2");
-  fs::create_symlink("../elsewhere/GAMESAVE.dat", folder.path() / "2" / "GAMESAVE.dat");
+  fs::create_symlink("elsewhere/GAMESAVE.dat", folder.path() / "GAMESAVE.dat");
   // The superuser may give files away; an ordinary user keeps what is theirs.
   constexpr uid_t player = 65534;
   const bool root = geteuid() == 0;
   if (root) {
-    for (const fs::path& file : {folder.path(), save, elsewhere / "GAMESAVE.dat"}) {
+    for (const fs::path& file : {folder.path(), backup, elsewhere / "GAMESAVE.dat"}) {
       ASSERT_EQ(chown(file.c_str(), player, player), 0);
     }
   }
-  ASSERT_TRUE(write_file("GAMESAVE.dat", map, map_file_kind));
-  ASSERT_TRUE(write_file("2/GAMESAVE.dat", map, map_file_kind));
+  restart();
+  ASSERT_TRUE(write_file("GAMESAVE_backup.dat", map));
+  ASSERT_TRUE(write_file("GAMESAVE.dat", map));
   ASSERT_TRUE(write_file("sav_1.png", "new"));
-  for (const auto& [file, mode] : {std::pair{save, 0600}, {elsewhere / "GAMESAVE.dat", 0640}}) {
+  for (const auto& [file, mode] : {std::pair{backup, 0600}, {elsewhere / "GAMESAVE.dat", 0640}}) {
     EXPECT_EQ(snapshot(file).mode & 07777, mode) << file;
     if (root) {
       struct stat owned {};
@@ -525,7 +699,7 @@ TEST_F(FilesTest, AFileKeepsItsModeAndOwnerAndACopyTakesThoseOfWhatItCopies) {
     }
   }
 
-  ASSERT_TRUE(write_new_file("copy", "torn", "2/GAMESAVE.dat"));
+  ASSERT_TRUE(write_new_file("copy", "torn", "GAMESAVE.dat"));
   EXPECT_EQ(snapshot(folder.path() / "copy").mode & 07777, 0640);
   EXPECT_EQ(read_file("copy"), "torn");
   if (root) {
@@ -546,20 +720,33 @@ TEST_F(FilesTest, AFileKeepsItsModeAndOwnerAndACopyTakesThoseOfWhatItCopies) {
 }
 
 TEST_F(FilesTest, ACleanUpTakesOnlyOurTemporaryFilesOfTheFilesNamed) {
-  const char* ours[] = {"GAMESAVE.dat.morvane-77-1.tmp", "sav_1.png.morvane-4242-3.tmp",
-                        "sav_10.png.morvane-5-12.tmp"};
-  const char* others[] = {
-      "GAMESAVE.dat.77.tmp",           "sav_1 my drawing.png.morvane-4242-1.tmp",
-      "sav_1 my drawing.png.4242.tmp", "sav_01.png.morvane-5-1.tmp",
-      "sav_.png.morvane-5-1.tmp",      "sav_1.png.morvane-5.tmp",
-      "sav_1.png.morvane-05-1.tmp",    "sav_1.png.morvane-5-1.tmp.old",
-      "notes.txt.morvane-5-1.tmp"};
-  for (const char* name : ours) make_text(folder.path() / name, "cut short");
-  for (const char* name : others) make_text(folder.path() / name, "someone else's");
+  // Another writer that still lives, as a copy of the game in another folder through a link: its
+  // own number in the name, whatever lock it holds, or none.
+  HeldElsewhere writer([](const auto& taken) { taken(true); });
+  ASSERT_TRUE(writer.taken());
+  const std::string ours[] = {fmt::format("GAMESAVE.dat.morvane-{}-1.tmp", gone),
+                              fmt::format("sav_1.png.morvane-{}-3.tmp", gone_too),
+                              fmt::format("sav_10.png.morvane-{}-12.tmp", gone)};
+  const std::string others[] = {
+      fmt::format("GAMESAVE.dat.{}.tmp", gone),
+      fmt::format("sav_1 my drawing.png.morvane-{}-1.tmp", gone),
+      fmt::format("sav_01.png.morvane-{}-1.tmp", gone),
+      fmt::format("sav_0.png.morvane-{}-1.tmp", gone),
+      fmt::format("sav_11.png.morvane-{}-1.tmp", gone),
+      fmt::format("sav_.png.morvane-{}-1.tmp", gone),
+      fmt::format("sav_1.png.morvane-{}.tmp", gone),
+      fmt::format("sav_1.png.morvane-0{}-1.tmp", gone),
+      fmt::format("sav_1.png.morvane-{}-1.tmp.old", gone),
+      fmt::format("notes.txt.morvane-{}-1.tmp", gone),
+      fmt::format("GAMESAVE.dat.morvane-{}-1.tmp", getpid()),
+      fmt::format("sav_2.png.morvane-{}-4.tmp", writer.process()),
+  };
+  for (const std::string& name : ours) make_text(folder.path() / name, "cut short");
+  for (const std::string& name : others) make_text(folder.path() / name, "someone else's");
   std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat");
-  for (const std::string& also : delete_unfinished_writes("sav_#.png")) deleted.push_back(also);
+  for (const std::string& also : delete_unfinished_writes("sav_#.png", 10)) deleted.push_back(also);
   EXPECT_THAT(deleted, testing::UnorderedElementsAreArray(ours));
-  for (const char* name : others) EXPECT_TRUE(file_exists(name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(file_exists(name)) << name;
 }
 
 TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHolds) {
@@ -567,15 +754,17 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHo
   fs::create_directory(elsewhere);
   make_text(elsewhere / "GAMESAVE.dat", encode_map_file({}));
   fs::create_symlink(elsewhere / "GAMESAVE.dat", folder.path() / "GAMESAVE.dat");
-  const char* stale[] = {"GAMESAVE.dat.morvane-77-1.tmp",
-                         "elsewhere/GAMESAVE.dat.morvane-4242-2.tmp"};
-  const char* kept[] = {"elsewhere/other.dat.morvane-5-1.tmp",
-                        "elsewhere/GAMESAVE.dat.morvane-5-1.tmp.old"};
-  for (const char* name : stale) make_text(folder.path() / name, "cut short");
-  for (const char* name : kept) make_text(folder.path() / name, "someone else's");
+  const std::string stale[] = {fmt::format("GAMESAVE.dat.morvane-{}-1.tmp", gone),
+                               fmt::format("elsewhere/GAMESAVE.dat.morvane-{}-2.tmp", gone_too)};
+  const std::string kept[] = {fmt::format("elsewhere/other.dat.morvane-{}-1.tmp", gone),
+                              fmt::format("elsewhere/GAMESAVE.dat.morvane-{}-1.tmp.old", gone)};
+  for (const std::string& name : stale) make_text(folder.path() / name, "cut short");
+  for (const std::string& name : kept) make_text(folder.path() / name, "someone else's");
+  restart();
 
-  // A writer that is still at work, in a process of its own.
-  const fs::path held = elsewhere / "GAMESAVE.dat.morvane-4343-1.tmp";
+  // A writer that is still at work, in a process of its own, whose number a process of this
+  // system may not show, as in a container of its own: its lock is what tells.
+  const fs::path held = elsewhere / fmt::format("GAMESAVE.dat.morvane-{}-3.tmp", gone);
   make_text(held, "half");
   HeldElsewhere writer([&held](const auto& taken) {
     const int file = open(held.c_str(), O_RDONLY);
@@ -583,37 +772,36 @@ TEST_F(FilesTest, WhatCutShortWritesLeftBesideALinkedSaveGoesButNotWhatAWriterHo
   });
   ASSERT_TRUE(writer.taken());
 
-  const std::vector<std::string> deleted = delete_unfinished_writes("GAMESAVE.dat", map_file_kind);
+  const std::vector<std::string> deleted = delete_unfinished_saves();
   EXPECT_EQ(deleted.size(), std::size(stale));
-  for (const char* name : stale) EXPECT_FALSE(file_exists(name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(file_exists(name)) << name;
+  for (const std::string& name : stale) EXPECT_FALSE(file_exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(file_exists(name)) << name;
   EXPECT_TRUE(fs::exists(held));
 
   writer.end();
-  EXPECT_EQ(delete_unfinished_writes("GAMESAVE.dat", map_file_kind).size(), 1);
+  EXPECT_EQ(delete_unfinished_saves().size(), 1);
   EXPECT_FALSE(fs::exists(held));
 }
 
 TEST_F(FilesTest, WhatLiesBesideAnythingElseThatALinkNamesIsLeft) {
-  const FileKind slot_picture = png_file_kind(64, 64);
-  const FileKind no_links;
   const std::string picture = encode_png(Image(64, 64)).value();
   const struct {
     const char* what;
     const char* name;
-    const FileKind& kind;
     std::function<void(const fs::path&)> make;
   } cases[] = {
-      {"a picture of the player's", "sav_1.png", slot_picture,
+      {"a picture of the player's", "sav_1.png",
        [](auto& at) { make_text(at, encode_png(Image(32, 32)).value()); }},
-      {"a picture under another name", "sav_1.png", slot_picture,
+      {"a picture under another name", "sav_1.png",
        [&](auto& at) {
          make_text(at.parent_path() / "drawing.png", picture);
          fs::create_symlink("drawing.png", at);
        }},
-      {"an empty file", "GAMESAVE.dat", map_file_kind, [](auto& at) { make_text(at, ""); }},
-      {"nothing", "GAMESAVE.dat", map_file_kind, [](auto&) {}},
-      {"a file whose writes follow no link", "World 1.dat", no_links,
+      {"a picture of the game's, beside no save", "sav_1.png",
+       [&](auto& at) { make_text(at, picture); }},
+      {"an empty file", "GAMESAVE.dat", [](auto& at) { make_text(at, ""); }},
+      {"nothing", "GAMESAVE.dat", [](auto&) {}},
+      {"a file whose writes follow no link", "World 1.dat",
        [](auto& at) { make_text(at, encode_map_file({})); }},
   };
   int number = 0;
@@ -623,11 +811,10 @@ TEST_F(FilesTest, WhatLiesBesideAnythingElseThatALinkNamesIsLeft) {
     const fs::path target = here / "elsewhere" / left.name;
     left.make(target);
     fs::create_symlink(target, here / left.name);
-    const fs::path draft = target.string() + ".morvane-4242-1.tmp";
+    const fs::path draft = target.string() + fmt::format(".morvane-{}-1.tmp", gone);
     make_text(draft, "a draft of the player's");
-    EXPECT_THAT(delete_unfinished_writes(fmt::format("{}/{}", number, left.name), left.kind),
-                ElementsAre())
-        << left.what;
+    play_in(here);
+    EXPECT_THAT(delete_unfinished_saves(), ElementsAre()) << left.what;
     EXPECT_TRUE(fs::exists(draft)) << left.what;
   }
 }

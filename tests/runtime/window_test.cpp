@@ -26,10 +26,16 @@ class WindowTest : public testing::Test {
   Runtime runtime{options()};
 };
 
-TEST_F(WindowTest, ThePointerIsScaledWithTheFrameBetweenItsBars) {
-  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1200, 600);
-  frame_with({.motion = {.type = SDL_MOUSEMOTION, .x = 100 + 40, .y = 60}});
-  EXPECT_EQ(input().mouse().gui_position(), (Vec2{20, 30}));
+TEST_F(WindowTest, ThePointerIsScaledWithTheFrameOverTheWindowOrBetweenItsBarsInFullScreen) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_SetWindowSize(window, 1200, 600);
+  frame_with({.motion = {.type = SDL_MOUSEMOTION, .x = 240, .y = 60}});
+  EXPECT_EQ(input().mouse().gui_position(), (Vec2{100, 30}));
+
+  // The driver's screen is 1024x768: the frame shows 1024x614 between bars of 77.
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  frame_with({.motion = {.type = SDL_MOUSEMOTION, .x = 512, .y = 77}});
+  EXPECT_EQ(input().mouse().gui_position(), (Vec2{250, 0}));
 }
 
 TEST_F(WindowTest, TheGameTakesTheWindowsFocusAsItIsWithoutWaitingForAnEvent) {

@@ -618,15 +618,32 @@ TEST_F(Saves, EachCharacterWholeInADamagedFileIsReadFromIt) {
 
 TEST_F(Saves, ACharacterThatCannotBeReadKeepsItsSlotAndItsTextAsItWasRead) {
   store_characters(3);
+  go_down(1);
   go_down(2);  // the file has the second on floor 2, the backup on floor 1
   const std::string last = bytes(), backup = bytes(backup_file_name);
-  // The first letter of the second character's name, in the file and in its text.
-  const auto with_name_byte = [](std::string bytes, std::size_t from, char byte) {
-    bytes.at(bytes.find("Adventurer", from)) = byte;
+  // Where in the second character's text a byte is changed, which is as far into the text as it
+  // stands in the file: no letter ahead of either place is written as an escape.
+  using Where = std::size_t (*)(std::string_view text);
+  const Where in_the_name = [](std::string_view text) { return text.find("Adventurer"); };
+  const Where at_the_opening = [](std::string_view) { return std::size_t{0}; };
+  const struct {
+    const char* where_told;
+    Where where;
+    char byte;
+  } damages[] = {
+      {"in the name", in_the_name, '\x01'},
+      {"in the name", in_the_name, '\xB2'},
+      {"in the name", in_the_name, '%'},
+      {"at the opening", at_the_opening, '\x01'},  // where a % would begin an escape that reads
+      {"at the opening", at_the_opening, '\xB2'},
+  };
+  const auto changed = [](std::string bytes, std::size_t at, char byte) {
+    bytes.at(at) = byte;
     return bytes;
   };
-  const auto broken = [&](const std::string& file, char byte) {
-    return with_name_byte(file, file.find("3:GS2"), byte);
+  const auto broken = [&](const std::string& file, Where where, char byte) {
+    const std::size_t text = file.find(':', file.find("3:GS2") + 5) + 1;
+    return changed(file, text + where(std::string_view(file).substr(text)), byte);
   };
   const auto text_of = [](const std::string& file) {
     return rt::decode_map_file(file).value().at("GS2").text();
@@ -639,18 +656,19 @@ TEST_F(Saves, ACharacterThatCannotBeReadKeepsItsSlotAndItsTextAsItWasRead) {
       {"both files", true, true, false},
       {"the backup, with the file gone", false, true, true},
   };
-  for (const char byte : {'\x01', '\xB2', '%'}) {
+  for (const auto& [where_told, where, byte] : damages) {
     for (const auto& place : places) {
-      const std::string told_of = fmt::format("{} in {}", static_cast<int>(byte), place.damage);
+      const std::string told_of =
+          fmt::format("{} {}, in {}", static_cast<int>(byte), where_told, place.damage);
       for (const std::string& name : rt::find_files(path("GAMESAVE_unreadable*"))) {
         std::filesystem::remove(path(name.c_str()));
       }
       std::filesystem::remove(path(backup_file_name));
-      put(place.file_damaged ? broken(last, byte) : last);
-      if (place.backup_damaged) put(broken(backup, byte), backup_file_name);
+      put(place.file_damaged ? broken(last, where, byte) : last);
+      if (place.backup_damaged) put(broken(backup, where, byte), backup_file_name);
       if (place.no_save) std::filesystem::remove(path());
       const std::string read = text_of(place.no_save ? backup : last);
-      const std::string kept = with_name_byte(read, 0, byte);
+      const std::string kept = changed(read, where(read), byte);
 
       boot().choose("Bard");
       EXPECT_TRUE(told("The character in slot 2 could not be read.")) << told_of;
@@ -679,6 +697,19 @@ TEST_F(Saves, WhatIsLeftOfACharacterGivesWayToACopyThatStillReads) {
   EXPECT_EQ(floor_of(2), 1);
   EXPECT_TRUE(told("One character comes from the backup, one save behind: slot 2."));
   EXPECT_TRUE(told("The character in slot 2 may be damaged: nothing vouches for it."));
+}
+
+TEST_F(Saves, ANameLikeAKeyInADamagedFileIsNoCharacter) {
+  store_characters(2);
+  rt::Map top = on_disk();
+  rt::Map second = record_from_text(top.at("GS2").text()).value();
+  second[Field::player_name] = "GS5";
+  top["GS2"] = rt::to_text(second);
+  write(top);
+  put(misspelt(bytes(), 1));
+  boot();
+  EXPECT_EQ(read_slot(2).value().at(Field::player_name), "GS5");
+  EXPECT_FALSE(slot_taken(5));
 }
 
 TEST_F(Saves, AFileCutShortWithoutABackupKeepsTheSlotsThatItsChecksShow) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "actors/player/player.h"
 #include "core/controls.h"
 #include "core/dungeon.h"
@@ -273,19 +275,38 @@ TEST_F(Title, TheNamePromptLeadsToAButtonThatOpensTheList) {
 }
 
 TEST(TitlePicture, KeepsItsShapeInTheMiddleOfAWindowOfAnyShape) {
+  // The size the game starts at, and the window that shows its frame now, as a resize leaves it.
   struct Case {
-    rt::WindowSize window;
+    rt::WindowSize game;
+    Vec2 shown;
+    rt::FrameFit fit;
     Rect picture;
   };
-  for (const auto& [window, picture] :
-       {Case{{1400, 840}, {0, 0, 1400, 840}}, Case{{1000, 1000}, {0, 200, 1000, 800}},
-        Case{{1400, 700}, {116, 0, 1283, 700}}, Case{{700, 420}, {0, 0, 700, 420}}}) {
+  using enum rt::FrameFit;
+  for (const auto& [game_size, shown, fit, picture] : {
+           Case{{1400, 840}, {1400, 840}, whole_window, {0, 0, 1400, 840}},
+           Case{{1000, 1000}, {1000, 1000}, whole_window, {0, 200, 1000, 800}},
+           Case{{1400, 700}, {1400, 700}, whole_window, {116, 0, 1283, 700}},
+           Case{{700, 420}, {700, 420}, whole_window, {0, 0, 700, 420}},
+           // Stretched over a window of another shape, as a start at that shape would lay it out.
+           Case{{1400, 840}, {1000, 900}, whole_window, {0, 140, 1400, 700}},
+           Case{{1000, 1000}, {1400, 840}, whole_window, {0, 0, 1000, 1000}},
+           // Between bars in a full screen, so as it was drawn.
+           Case{{1400, 840}, {1000, 900}, own_shape, {0, 0, 1400, 840}},
+           // A window of no pixels at all, as at the start.
+           Case{{1400, 840}, {0, 0}, whole_window, {0, 0, 1400, 840}},
+       }) {
+    const std::string named =
+        fmt::format("{}x{} shown at {}x{}", game_size.width, game_size.height, shown.x, shown.y);
     rt::RuntimeOptions options = rt::test::baked_options();
-    options.window = window;
+    options.window = game_size;
     options.video = rt::VideoBackend::offscreen;
     RunningGame game(options);
     game.run_frames(60);  // till it has faded in
-    EXPECT_EQ(picture_frame(), picture) << window.width << "x" << window.height;
+    rt::gfx().begin_frame(shown, fit);
+    rt::world().draw();
+    rt::gfx().end_frame();
+    EXPECT_EQ(picture_frame(), picture) << named;
 
     // What shows: the picture filling its frame, and black bars beside it. The bands and the
     // prompt keep to the window's top and bottom.
@@ -303,8 +324,8 @@ TEST(TitlePicture, KeepsItsShapeInTheMiddleOfAWindowOfAnyShape) {
         }
       }
     }
-    EXPECT_EQ(lit_outside, 0) << window.width << "x" << window.height << " of " << outside;
-    EXPECT_GT(lit_inside, inside * 0.9) << window.width << "x" << window.height;
+    EXPECT_EQ(lit_outside, 0) << named << " of " << outside;
+    EXPECT_GT(lit_inside, inside * 0.9) << named;
   }
 }
 

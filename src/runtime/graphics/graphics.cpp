@@ -108,7 +108,11 @@ Vec2 Graphics::window_size() const { return renderer_->window_size(); }
 
 bool Graphics::draws() const { return renderer_->draws(); }
 
-void Graphics::begin_frame(Vec2 drawable_size) { renderer_->begin_frame(drawable_size); }
+void Graphics::begin_frame(Vec2 drawable_size, FrameFit fit) {
+  renderer_->begin_frame(drawable_size, fit);
+}
+
+Rect Graphics::shown_frame() const { return renderer_->shown_frame(); }
 
 void Graphics::end_frame() { renderer_->end_frame(); }
 
@@ -124,6 +128,11 @@ Rect letterbox(Vec2 size, Vec2 drawable_size) {
   const Vec2 room = drawable_size / size;
   const Vec2 fitted = nearest(size * std::min(room.x, room.y));
   return Rect::at(nearest((drawable_size - fitted) / 2), fitted);
+}
+
+Rect shown_frame(Vec2 size, Vec2 drawable_size, FrameFit fit) {
+  return fit == FrameFit::whole_window ? Rect::at({}, drawable_size)
+                                       : letterbox(size, drawable_size);
 }
 
 }  // namespace rt

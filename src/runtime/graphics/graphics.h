@@ -141,10 +141,12 @@ class Graphics {
   Vec2 window_size() const;
   /// False when the back end draws nothing.
   bool draws() const;
-  /// Starts a black frame for a real window of that many pixels.
-  void begin_frame(Vec2 drawable_size);
-  /// Finishes the frame, scaled between black bars if the sizes differ. Swap buffers next.
+  /// Starts a black frame for a real window of that many pixels, shown in it as `fit` says.
+  void begin_frame(Vec2 drawable_size, FrameFit fit = FrameFit::whole_window);
+  /// Finishes the frame, scaled into the window if the sizes differ. Swap buffers next.
   void end_frame();
+  /// Where the frame shows in the real window, in the window's own pixels.
+  Rect shown_frame() const;
   /// The frame at `window_size()`, opaque. On a real display, take it before buffers are swapped.
   Image screenshot();
   /// How many draw calls went out between the last two `end_frame`s.
@@ -161,6 +163,8 @@ class Graphics {
 
 /// Where a frame of `size` appears in a window of `drawable_size`: centred, as large as fits.
 Rect letterbox(Vec2 size, Vec2 drawable_size);
+/// Where a frame of `size` appears in a window of `drawable_size` when it is shown as `fit` says.
+Rect shown_frame(Vec2 size, Vec2 drawable_size, FrameFit fit);
 
 /// The running game's drawing.
 Graphics& gfx();

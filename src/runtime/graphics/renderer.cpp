@@ -41,6 +41,7 @@ Renderer::Renderer(std::unique_ptr<GraphicsBackend> backend, const Sprites& spri
       shaders_(*backend_, batch_, textures_, sprites),
       window_size_(window_size),
       window_(window_of(window_size)),
+      shown_frame_(Rect::at({}, window_size)),
       frame_(window_) {}
 
 Renderer::~Renderer() {
@@ -166,9 +167,10 @@ void Renderer::lose_surfaces() {
   while (!surfaces_.empty()) free_surface(**surfaces_.begin());
 }
 
-void Renderer::begin_frame(Vec2 drawable_size) {
+void Renderer::begin_frame(Vec2 drawable_size, FrameFit fit) {
   batch_.flush();
   window_ = window_of(drawable_size);
+  shown_frame_ = rt::shown_frame(window_size_, drawable_size, fit);
   const bool needs_texture = window_ != window_of(window_size_);
   const bool has_texture = frame_.texture != TextureId::window;
   if (needs_texture && !has_texture) {
@@ -199,7 +201,7 @@ void Renderer::present_scaled() {
             .filter = Filter::smooth};
   clear(window_, Col::black, 1);
   const TexturePart frame{.texture = frame_.texture};
-  draw(frame, corners_of(letterbox(window_size_, size_of(window_))), frame.uv, Col::white, 1);
+  draw(frame, corners_of(shown_frame_), frame.uv, Col::white, 1);
 }
 
 Image Renderer::read_frame() {

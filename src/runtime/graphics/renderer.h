@@ -68,7 +68,8 @@ class Renderer {
   Image read(const RenderTarget& target, const Region& part);
 
   Vec2 window_size() const { return window_size_; }
-  void begin_frame(Vec2 drawable_size);
+  void begin_frame(Vec2 drawable_size, FrameFit fit);
+  Rect shown_frame() const { return shown_frame_; }
   void end_frame();
   Image read_frame();
   int draw_calls() const { return draw_calls_; }
@@ -95,6 +96,7 @@ class Renderer {
 
   Vec2 window_size_;
   RenderTarget window_;  ///< the real window
+  Rect shown_frame_;     ///< where the frame goes in it
   RenderTarget frame_;   ///< the same when it has the game's size, else a texture that has
   /// Put off until the first draw, since most frames start with a clear of their own.
   bool frame_needs_clear_ = true;

@@ -21,6 +21,12 @@ struct FramePosition {
   double value;
 };
 
+/// How the finished frame is shown in a window of another size.
+enum class FrameFit {
+  whole_window,  ///< stretched over all of it, as the game would lay itself out at that size
+  own_shape,     ///< as large as fits at its own shape, between black bars
+};
+
 /// How a sprite or a surface is drawn.
 struct Look {
   FramePosition frame;  ///< rounded down; wraps

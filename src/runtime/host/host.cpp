@@ -30,7 +30,9 @@ std::int64_t unpredictable_seed() {
 }
 
 std::unique_ptr<Dialogs> make_dialogs(const RuntimeOptions& options) {
-  if (options.video == VideoBackend::window) return platform::make_desktop_dialogs(options.title);
+  if (options.video == VideoBackend::window) {
+    return platform::make_desktop_dialogs(options.title, options.storage);
+  }
   return std::make_unique<ScriptedDialogs>();
 }
 

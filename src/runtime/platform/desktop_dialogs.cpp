@@ -12,6 +12,7 @@
 #include "runtime/host/host.h"
 #include "runtime/platform/child_process.h"
 #include "runtime/platform/kept_above.h"
+#include "runtime/platform/system.h"
 
 namespace rt::platform {
 namespace {
@@ -44,11 +45,13 @@ Arguments file_chooser(std::string_view filter, std::string_view suggested) {
           option("--filename", start.string())};
 }
 
-/// Keeps the game's window answering meanwhile, and gives up when the game is told to quit.
-Dialogs::Answer wait_for(Arguments arguments, bool above_all = false) {
+/// Keeps the game's window answering meanwhile, and gives up when the game is told to quit. A box
+/// kept above all stays over the window of a copy of the game in `owner_folder`, where one runs.
+Dialogs::Answer wait_for(Arguments arguments, bool above_all = false,
+                         const std::optional<std::string>& owner_folder = std::nullopt) {
   ChildProcess dialog(std::move(arguments));
   std::optional<KeptAbove> kept;
-  if (above_all && dialog.id() > 0) kept.emplace(dialog.id());
+  if (above_all && dialog.id() > 0) kept.emplace(dialog.id(), owner_folder);
   while (!dialog.has_ended() && !SDL_QuitRequested()) {
     if (kept) kept->look();
     SDL_Delay(milliseconds_between_looks);
@@ -58,7 +61,8 @@ Dialogs::Answer wait_for(Arguments arguments, bool above_all = false) {
 
 class DesktopDialogs : public Dialogs {
  public:
-  explicit DesktopDialogs(std::string title) : title_(std::move(title)) {}
+  DesktopDialogs(std::string title, std::filesystem::path storage)
+      : title_(std::move(title)), storage_(std::move(storage)) {}
 
   void show_message(std::string_view text) override {
     const std::string lines = with_line_breaks(text);
@@ -67,7 +71,9 @@ class DesktopDialogs : public Dialogs {
     // Alone before the game's window opens, as where another copy of the game is running: above
     // every window, that copy's too, and in a process that ends with this one however it ends.
     if (window == nullptr && find_program(box.front())) {
-      if (!wait_for(box, true)) report_failure(lines);  // closed unread, or it could not open
+      if (!wait_for(box, true, folder_identity(storage_))) {
+        report_failure(lines);  // closed unread, or it could not open
+      }
       return;
     }
     // Over the game's window. SDL's own box draws with the display's core fonts, which a display
@@ -127,13 +133,14 @@ class DesktopDialogs : public Dialogs {
   }
 
   std::string title_;
+  std::filesystem::path storage_;
   std::list<OpenDialog> open_;
 };
 
 }  // namespace
 
-std::unique_ptr<Dialogs> make_desktop_dialogs(std::string title) {
-  return std::make_unique<DesktopDialogs>(std::move(title));
+std::unique_ptr<Dialogs> make_desktop_dialogs(std::string title, std::filesystem::path storage) {
+  return std::make_unique<DesktopDialogs>(std::move(title), std::move(storage));
 }
 
 }  // namespace rt::platform

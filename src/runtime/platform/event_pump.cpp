@@ -200,7 +200,7 @@ std::optional<int> EventPump::pad_number(SDL_JoystickID joystick) const {
 }
 
 Vec2 EventPump::in_frame(Vec2 in_window) const {
-  const Rect shown = letterbox(frame_size_, window_size_);
+  const Rect shown = shown_frame(frame_size_, window_size_, frame_fit_of(window_));
   return (in_window - shown.corner()) * frame_size_ / shown.size();
 }
 

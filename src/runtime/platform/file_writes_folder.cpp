@@ -71,6 +71,20 @@ std::optional<Folder> open_folder(const fs::path& path) {
   return opened;
 }
 
+std::optional<Folder> again(const Folder& folder) {
+  Descriptor handle(fcntl(folder.handle.get(), F_DUPFD_CLOEXEC, 0));
+  if (!handle.is_open()) return std::nullopt;
+  return Folder{.handle = std::move(handle), .found = folder.found, .path = folder.path};
+}
+
+FileVersion version_of(const struct stat& found) {
+  return {.device = found.st_dev,
+          .node = found.st_ino,
+          .size = found.st_size,
+          .modified_seconds = found.st_mtim.tv_sec,
+          .modified_nanoseconds = found.st_mtim.tv_nsec};
+}
+
 void flush(const Folder& folder) { fsync(folder.handle.get()); }
 
 }  // namespace rt::platform::writes

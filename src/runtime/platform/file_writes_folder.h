@@ -67,6 +67,10 @@ struct Folder {
 };
 
 std::optional<Folder> open_folder(const std::filesystem::path& path);
+/// Another handle on the same folder.
+std::optional<Folder> again(const Folder& folder);
+/// Which file that is, and as it is now.
+FileVersion version_of(const struct stat& found);
 /// Makes a rename last. Not every file system can, and the file is whole either way.
 void flush(const Folder& folder);
 

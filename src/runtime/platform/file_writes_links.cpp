@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <utility>
 
+#include "runtime/platform/file_writes_exchange.h"
+#include "runtime/platform/file_writes_reads.h"
+#include "runtime/platform/file_writes_temporary.h"
 #include "runtime/platform/system.h"
 
 namespace rt::platform {
@@ -11,6 +14,32 @@ namespace rt::platform {
 namespace fs = std::filesystem;
 
 namespace writes {
+
+Destination destination_in(Folder folder, std::string name, fs::path place,
+                           const std::string& link) {
+  Destination where{.folder = std::move(folder), .name = std::move(name)};
+  where.verdict.place = std::move(place);
+  struct stat found {};
+  if (fstatat(where.folder->handle.get(), where.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) where.verdict = failed(errno, where.verdict.place);
+    return where;
+  }
+  if (S_ISLNK(found.st_mode)) {
+    where.verdict = unfit(link, true, where.verdict.place);
+  } else if (!S_ISREG(found.st_mode)) {
+    where.verdict = unfit(std::string(kind_of(found.st_mode)), false, where.verdict.place);
+  } else {
+    where.found = found;
+  }
+  return where;
+}
+
+Destination destination(const fs::path& path) {
+  std::optional<Folder> folder = open_folder(path.parent_path());
+  if (!folder) return {.verdict = failed(errno, path)};
+  return destination_in(std::move(*folder), path.filename(), path, "a link");
+}
+
 namespace {
 
 constexpr int most_links = 40;  // as many as the system follows before it gives up
@@ -43,151 +72,229 @@ std::optional<FileWrite> opening_refused(const Folder& folder, const std::string
   return std::nullopt;
 }
 
-/// Looks where the chain of links at `link` ends: a write goes there only where that is the game's
-/// own file, in a folder that the game holds.
-Destination through_link(const fs::path& link, const FileKind& kind, LinkedFolders* links) {
-  Destination where;
-  const std::optional<fs::path> end = end_of_links(link);
-  const fs::path place = end.value_or(fs::path());
-  FileWrite& verdict = where.verdict;
-  verdict.through_link = true;
-  verdict.place = place;
-  if (!kind.follows_links() || links == nullptr) {
-    verdict = unfit("a link", true, place);
-    return where;
-  }
-  if (const std::optional<std::string> refused = links->refused(link)) {
-    verdict = unfit(*refused, true, place);
-    return where;
-  }
-  const auto refuse = [&](std::string why) {
-    links->refuse(link, why);
-    verdict = unfit(std::move(why), true, place);
-    return std::move(where);
+/// Where the chain of links at `link` ends, when that is a file of the kind and of the link's own
+/// name: its folder, open, and its path; else why not.
+struct LinkEnd {
+  std::optional<Folder> folder;
+  fs::path place;
+  FileWrite verdict;  ///< unfit: refused for good; failed: for now
+};
+
+LinkEnd end_of(const fs::path& link, const FileKind& kind) {
+  LinkEnd end;
+  const std::optional<fs::path> path = end_of_links(link);
+  end.place = path.value_or(fs::path());
+  const auto refuse = [&end](std::string why) {
+    end.verdict = unfit(std::move(why), true, end.place);
+    return std::move(end);
   };
-  if (!end) return refuse("a loop of links");
+  if (!path) return refuse("a loop of links");
   struct stat found {};
-  if (lstat(end->c_str(), &found) != 0) {
+  if (lstat(path->c_str(), &found) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return refuse("a link to nothing");
-    verdict = failed(errno, place);
-    return where;
+    end.verdict = failed(errno, end.place);
+    return end;
   }
   if (!S_ISREG(found.st_mode)) return refuse("a link to " + std::string(kind_of(found.st_mode)));
-  if (end->filename() != link.filename()) return refuse("a link to a file of another name");
-
-  where.folder = open_folder(end->parent_path());
-  where.name = end->filename();
+  if (path->filename() != link.filename()) return refuse("a link to a file of another name");
+  end.folder = open_folder(path->parent_path());
   struct stat there {};
-  if (!where.folder ||
-      fstatat(where.folder->handle.get(), where.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
-    verdict = failed(errno, place);
-    return where;
+  if (!end.folder || fstatat(end.folder->handle.get(), path->filename().c_str(), &there,
+                             AT_SYMLINK_NOFOLLOW) != 0) {
+    end.verdict = failed(errno, end.place);
+    return end;
   }
   if (!same_file(there, found)) {  // moved meanwhile
-    verdict = failed(EAGAIN, place);
-    return where;
+    end.verdict = failed(EAGAIN, end.place);
+    return end;
   }
-  if (std::optional<FileWrite> refused = opening_refused(*where.folder, where.name, found, kind)) {
+  if (std::optional<FileWrite> refused =
+          opening_refused(*end.folder, path->filename(), found, kind)) {
     if (refused->status == FileWrite::Status::unfit) return refuse(refused->in_the_way);
     refused->through_link = true;
-    refused->place = place;
-    verdict = std::move(*refused);
+    refused->place = end.place;
+    end.verdict = std::move(*refused);
+  }
+  return end;
+}
+
+bool same_folder(const Folder& one, const Folder& other) {
+  return same_file(one.found, other.found);
+}
+
+}  // namespace
+}  // namespace writes
+
+using namespace writes;
+
+/// One file of the set, and where it lies.
+struct SavePlaces::Place {
+  enum class Way {
+    beside,        ///< in the save folder, under its name
+    through_link,  ///< where its link leads, in the folder where the save lies
+    refused,       ///< nowhere: its link leads elsewhere
+  };
+
+  std::string name;
+  FileKind kind;
+  Way way = Way::beside;
+  std::string refusal;
+  fs::path place;  ///< where its link led, or leads
+};
+
+/// The save folder, and the folder that the save's link leads into, locked as a folder.
+struct SavePlaces::Folders {
+  fs::path own_path;
+  std::optional<Folder> own;
+  std::optional<Folder> linked;
+  LockAttempt lock;  ///< on the linked folder
+};
+
+namespace {
+
+/// Locks the folder that the link ends in as a folder, by itself: its lock file alone would let
+/// a copy that cannot lock the folder share it. Why not, where it cannot.
+std::optional<std::string> hold(const Folder& folder, const fs::path& lock_file_name,
+                                LockAttempt& lock) {
+  lock = lock_folder(folder.path, lock_file_name);
+  if (lock.held_elsewhere) return "a link into a folder that another copy holds";
+  // What was locked must be the folder that was looked at, not one that took its name meanwhile.
+  struct stat locked {};
+  if (lock.folder >= 0 && fstat(lock.folder, &locked) == 0 && same_file(locked, folder.found)) {
+    return std::nullopt;
+  }
+  unlock(std::exchange(lock.file, -1));
+  unlock(std::exchange(lock.folder, -1));
+  return lock.failure.empty() ? "a link into a folder that cannot be locked"
+                              : "a link into a folder that cannot be locked: " + lock.failure;
+}
+
+}  // namespace
+
+SavePlaces::SavePlaces(const fs::path& own_folder, fs::path lock_file_name,
+                       const std::vector<File>& files)
+    : folders_(std::make_unique<Folders>()) {
+  folders_->own_path = own_folder;
+  folders_->own = open_folder(own_folder);
+  for (const File& file : files) {
+    Place& place = places_.emplace_back(Place{.name = file.name, .kind = file.kind});
+    const fs::path path = own_folder / file.name;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode)) continue;
+    const auto refuse = [&place](std::string why) {
+      place.way = Place::Way::refused;
+      place.refusal = std::move(why);
+    };
+    if (!file.kind.follows_links()) {
+      refuse("a link");
+      continue;
+    }
+    LinkEnd end = end_of(path, file.kind);
+    place.place = end.place;
+    if (!end.verdict) {
+      // One that cannot be looked at now is refused as well: the set is decided once.
+      refuse(end.verdict.status == FileWrite::Status::unfit ? end.verdict.in_the_way
+                                                            : end.verdict.reason());
+      continue;
+    }
+    const bool first = &file == &files.front();
+    if (first) {
+      if (std::optional<std::string> why = hold(*end.folder, lock_file_name, folders_->lock)) {
+        refuse(std::move(*why));
+        continue;
+      }
+      folders_->linked = std::move(end.folder);
+    } else if (!folders_->linked || !same_folder(*end.folder, *folders_->linked)) {
+      refuse("a link into another folder than the save's");
+      continue;
+    }
+    place.way = Place::Way::through_link;
+  }
+}
+
+SavePlaces::~SavePlaces() {
+  unlock(folders_->lock.file);
+  unlock(folders_->lock.folder);
+}
+
+bool SavePlaces::holds(std::string_view name) const {
+  return std::ranges::any_of(places_, [name](const Place& place) { return place.name == name; });
+}
+
+namespace {
+
+/// Where a write of the file goes now. A link that leads elsewhere than the set found, or one
+/// where it found none, is refused from then on.
+Destination destination_of(SavePlaces::Place& place, const SavePlaces::Folders& folders) {
+  using Way = SavePlaces::Place::Way;
+  const fs::path path = folders.own_path / place.name;
+  if (place.way == Way::refused) return {.verdict = unfit(place.refusal, true, place.place)};
+  constexpr auto moved = "a link that leads elsewhere than at start";
+  const auto refuse = [&place](std::string why, fs::path where) {
+    place.way = Way::refused;
+    place.refusal = std::move(why);
+    place.place = std::move(where);
+    return Destination{.verdict = unfit(place.refusal, true, place.place)};
+  };
+  if (place.way == Way::beside) {
+    std::optional<Folder> own = folders.own ? again(*folders.own) : std::nullopt;
+    if (!own) return {.verdict = failed(folders.own ? errno : ENOENT, path)};
+    Destination where = destination_in(std::move(*own), place.name, path, moved);
+    if (where.verdict.status == FileWrite::Status::unfit && where.verdict.through_link) {
+      return refuse(moved, end_of_links(path).value_or(fs::path()));
+    }
     return where;
   }
-  if (const std::optional<std::string> why =
-          links->hold(where.folder->handle.get(), where.folder->path)) {
-    return refuse(*why);
+  struct stat found {};
+  const std::optional<fs::path> end = end_of_links(path);
+  std::optional<Folder> there = end ? open_folder(end->parent_path()) : std::nullopt;
+  if (lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode) || !there ||
+      !same_folder(*there, *folders.linked) || end->filename() != place.name) {
+    return refuse(moved, end.value_or(fs::path()));
   }
-  where.found = found;
+  std::optional<Folder> linked = again(*folders.linked);
+  if (!linked) return {.verdict = failed(errno, place.place)};
+  Destination where = destination_in(std::move(*linked), place.name, place.place, moved);
+  where.verdict.through_link = true;
   return where;
 }
 
 }  // namespace
 
-Destination destination(const fs::path& path, const FileKind& kind, LinkedFolders* links) {
-  struct stat found {};
-  if (lstat(path.c_str(), &found) == 0 && S_ISLNK(found.st_mode)) {
-    return through_link(path, kind, links);
-  }
-  Destination where{.folder = open_folder(path.parent_path()), .name = path.filename()};
-  where.verdict.place = path;
-  if (!where.folder) {
-    where.verdict = failed(errno, path);
-    return where;
-  }
-  if (fstatat(where.folder->handle.get(), where.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) where.verdict = failed(errno, path);
-    return where;
-  }
-  if (S_ISLNK(found.st_mode)) {  // made meanwhile
-    where.verdict = failed(EAGAIN, path);
-  } else if (!S_ISREG(found.st_mode)) {
-    where.verdict = unfit(std::string(kind_of(found.st_mode)), false, path);
-  } else {
-    where.found = found;
-  }
-  return where;
-}
-
-}  // namespace writes
-
-using namespace writes;
-
-LinkedFolders::LinkedFolders(const fs::path& own_folder, fs::path lock_file_name)
-    : lock_file_name_(std::move(lock_file_name)) {
-  struct stat own {};
-  if (stat(("." / own_folder).c_str(), &own) == 0) {
-    held_.push_back({.device = own.st_dev, .node = own.st_ino, .folder = -1, .file = -1});
-  }
-}
-
-LinkedFolders::~LinkedFolders() {
-  for (const Held& held : held_) {
-    unlock(held.file);
-    unlock(held.folder);
-  }
-}
-
-std::optional<std::string> LinkedFolders::refused(const fs::path& link) const {
+FileWrite SavePlaces::check(std::string_view name) {
   const std::lock_guard<std::mutex> hold(taken_);
-  const auto found = refused_.find(link);
-  if (found == refused_.end()) return std::nullopt;
-  return found->second;
+  auto place = std::ranges::find(places_, name, &Place::name);
+  return destination_of(*place, *folders_).verdict;
 }
 
-void LinkedFolders::refuse(const fs::path& link, std::string why) {
+FileWrite SavePlaces::replace(std::string_view name, std::string_view contents,
+                              const Replacing& replacing) {
   const std::lock_guard<std::mutex> hold(taken_);
-  refused_.emplace(link, std::move(why));
+  auto place = std::ranges::find(places_, name, &Place::name);
+  return put_in_place(destination_of(*place, *folders_), contents, replacing);
 }
 
-std::optional<std::string> LinkedFolders::hold(int folder, const fs::path& path) {
+FileRead SavePlaces::read(std::string_view name, std::size_t limit) {
   const std::lock_guard<std::mutex> hold(taken_);
-  struct stat found {};
-  if (fstat(folder, &found) != 0) return "a link into a folder that cannot be locked";
-  const auto is_it = [&found](const Held& held) {
-    return held.device == found.st_dev && held.node == found.st_ino;
-  };
-  if (std::ranges::any_of(held_, is_it)) return std::nullopt;
+  auto place = std::ranges::find(places_, name, &Place::name);
+  Destination where = destination_of(*place, *folders_);
+  if (!where.folder) return read_file(folders_->own_path / place->name, limit);
+  return read_at(where.folder->handle.get(), where.name, limit);
+}
 
-  const LockAttempt lock = lock_folder(path, lock_file_name_);
-  if (lock.held_elsewhere) return "a link into a folder that another copy holds";
-  // What was locked must be the folder that was looked at, not one that took its name meanwhile.
-  struct stat locked {
-  }, lock_file{};
-  const bool same = lock.folder >= 0 ? fstat(lock.folder, &locked) == 0 && same_file(locked, found)
-                                     : lock.file >= 0 && fstat(lock.file, &locked) == 0 &&
-                                           fstatat(folder, lock_file_name_.c_str(), &lock_file,
-                                                   AT_SYMLINK_NOFOLLOW) == 0 &&
-                                           same_file(locked, lock_file);
-  if (!same) {
-    unlock(lock.file);
-    unlock(lock.folder);
-    return lock.failure.empty() ? "a link into a folder that cannot be locked"
-                                : "a link into a folder that cannot be locked: " + lock.failure;
+std::vector<std::string> SavePlaces::delete_abandoned() {
+  const std::lock_guard<std::mutex> hold(taken_);
+  std::vector<std::string> deleted;
+  if (!folders_->linked) return deleted;
+  for (const Place& place : places_) {
+    if (place.way != Place::Way::through_link) continue;
+    for (const std::string& name : delete_abandoned_in(
+             *folders_->linked,
+             [&place](std::string_view written) { return written == place.name; })) {
+      deleted.push_back(folders_->linked->path / name);
+    }
   }
-  held_.push_back(
-      {.device = found.st_dev, .node = found.st_ino, .folder = lock.folder, .file = lock.file});
-  return std::nullopt;
+  return deleted;
 }
 
 }  // namespace rt::platform

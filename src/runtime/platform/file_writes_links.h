@@ -1,7 +1,7 @@
 #pragma once
 
-// The link rule: where a write to a path goes, following a link only to the game's own file in a
-// folder that the game holds. Not for use outside the file writes.
+// Where a write goes: the file under its name in its folder, or, for a file of the save set,
+// where the set found it at start. Not for use outside the file writes.
 
 #include <sys/stat.h>
 
@@ -22,7 +22,11 @@ struct Destination {
   FileWrite verdict;
 };
 
-Destination destination(const std::filesystem::path& path, const FileKind& kind,
-                        LinkedFolders* links);
+/// The file `name` in the folder, which must be a regular file or nothing. `place` is its path,
+/// for the verdict; a link there is refused as `link`.
+Destination destination_in(Folder folder, std::string name, std::filesystem::path place,
+                           const std::string& link);
+/// The same for a path, whose folder is opened afresh.
+Destination destination(const std::filesystem::path& path);
 
 }  // namespace rt::platform::writes

@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/file.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "runtime/platform/file_writes.h"
 
@@ -37,9 +40,15 @@ bool keep_owner(int file, const Owner& owner) {
   return fchown(file, owner.user, owner.group) == 0 || fchown(file, -1, owner.group) == 0;
 }
 
-/// The name of one of our temporary files, less what marks it: "GAMESAVE.dat" for
-/// "GAMESAVE.dat.morvane-4711-1.tmp"; none for any other name.
-std::optional<std::string_view> written_by_temporary(std::string_view name) {
+/// One of our temporary files: the file it was written for, and the number of the program that
+/// wrote it.
+struct Temporaries {
+  std::string_view of;
+  pid_t writer;
+};
+
+/// "GAMESAVE.dat" and 4711 for "GAMESAVE.dat.morvane-4711-1.tmp"; none for any other name.
+std::optional<Temporaries> written_by_temporary(std::string_view name) {
   if (!name.ends_with(temporary_ending)) return std::nullopt;
   name.remove_suffix(temporary_ending.size());
   const std::size_t mark = name.rfind(temporary_mark);
@@ -47,15 +56,31 @@ std::optional<std::string_view> written_by_temporary(std::string_view name) {
   const std::string_view numbers = name.substr(mark + temporary_mark.size());
   const std::size_t dash = numbers.find('-');
   const auto is_number = [](std::string_view digits) {
-    return !digits.empty() && digits.front() != '0' && std::ranges::all_of(digits, [](char letter) {
-      return std::isdigit(letter & 0xff) != 0;
-    });
+    return !digits.empty() && digits.size() < 10 && digits.front() != '0' &&
+           std::ranges::all_of(digits,
+                               [](char letter) { return std::isdigit(letter & 0xff) != 0; });
   };
   if (dash == std::string_view::npos || !is_number(numbers.substr(0, dash)) ||
       !is_number(numbers.substr(dash + 1))) {
     return std::nullopt;
   }
-  return name.substr(0, mark);
+  return Temporaries{.of = name.substr(0, mark),
+                     .writer = static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))))};
+}
+
+/// Whether a process of that number lives, ours or another user's: its write may be under way
+/// even where its lock is one that `flock` does not see, or none.
+/// One that has ended but is not yet reaped by its parent writes nothing more.
+bool lives(pid_t process) {
+  if (kill(process, 0) != 0 && errno != EPERM) return false;
+  const int status = open(fmt::format("/proc/{}/stat", process).c_str(), O_RDONLY | O_CLOEXEC);
+  if (status < 0) return true;
+  char line[256] = {};
+  const ssize_t got = read(status, line, sizeof line - 1);
+  close(status);
+  // "4711 (name) Z ...": the name may hold anything, so the state follows its last bracket.
+  const char* end = got > 0 ? std::strrchr(line, ')') : nullptr;
+  return end == nullptr || end[1] != ' ' || end[2] != 'Z';
 }
 
 }  // namespace
@@ -85,8 +110,21 @@ std::optional<Temporary> make_temporary(const Folder& folder, std::string_view n
         fstat(made.file.get(), &opened) == 0 &&
         fstatat(folder.handle.get(), made.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         same_file(opened, named);
-    if ((locked || reason != EWOULDBLOCK) && still_named) {
-      if (owner) keep_owner(made.file.get(), *owner);
+    if (!locked && reason != EWOULDBLOCK) {
+      // Unlocked, it could not be told from one left by a write cut short.
+      if (still_named) delete_temporary(folder, made);
+      errno = reason;
+      return std::nullopt;
+    }
+    if (locked && still_named) {
+      // The superuser can give any file away: where that fails, the player would be left a file
+      // they could not replace.
+      if (owner && !keep_owner(made.file.get(), *owner) && geteuid() == 0) {
+        const int why = errno;
+        delete_temporary(folder, made);
+        errno = why;
+        return std::nullopt;
+      }
       // After the owner, since a change of owner clears the set-user and set-group bits.
       if (mode && fchmod(made.file.get(), *mode) != 0) {
         const int why = errno;
@@ -104,26 +142,22 @@ std::optional<Temporary> make_temporary(const Folder& folder, std::string_view n
   }
 }
 
-}  // namespace writes
-
-using namespace writes;
-
-std::vector<std::string> delete_abandoned(
-    const fs::path& path, const std::function<bool(std::string_view file_name)>& written) {
+std::vector<std::string> delete_abandoned_in(
+    const Folder& folder, const std::function<bool(std::string_view file_name)>& written) {
   std::vector<std::string> deleted;
-  const std::optional<Folder> folder = open_folder(path);
-  const int listed = folder ? dup(folder->handle.get()) : -1;
+  const int listed = fcntl(folder.handle.get(), F_DUPFD_CLOEXEC, 0);
   DIR* const names = listed >= 0 ? fdopendir(listed) : nullptr;
   if (names == nullptr) {
     if (listed >= 0) close(listed);
     return deleted;
   }
   const std::unique_ptr<DIR, int (*)(DIR*)> closed(names, &closedir);
-  const int at = folder->handle.get();
+  rewinddir(names);  // a copy of the handle shares where the last listing of it ended
+  const int at = folder.handle.get();
   while (const dirent* entry = readdir(names)) {
     const std::string_view name = entry->d_name;
-    const std::optional<std::string_view> of = written_by_temporary(name);
-    if (!of || !written(*of)) continue;
+    const std::optional<Temporaries> of = written_by_temporary(name);
+    if (!of || !written(of->of) || lives(of->writer)) continue;
     const Descriptor file(openat(at, entry->d_name, O_RDONLY | careful));
     struct stat held {
     }, named{};
@@ -138,6 +172,15 @@ std::vector<std::string> delete_abandoned(
   }
   std::ranges::sort(deleted);
   return deleted;
+}
+
+}  // namespace writes
+
+std::vector<std::string> delete_abandoned(
+    const fs::path& path, const std::function<bool(std::string_view file_name)>& written) {
+  const std::optional<writes::Folder> folder = writes::open_folder(path);
+  if (!folder) return {};
+  return writes::delete_abandoned_in(*folder, written);
 }
 
 }  // namespace rt::platform

@@ -6,9 +6,11 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/platform/file_writes_folder.h"
 
@@ -39,5 +41,11 @@ void delete_temporary(const Folder& folder, Temporary& temporary);
 /// made. With a mode and an owner, those.
 std::optional<Temporary> make_temporary(const Folder& folder, std::string_view name,
                                         std::optional<mode_t> mode, std::optional<Owner> owner);
+
+/// Deletes the temporary files in the folder of writes to the files whose names pass `written`,
+/// where no writer still holds them and no living process has the number they bear; gives their
+/// names.
+std::vector<std::string> delete_abandoned_in(
+    const Folder& folder, const std::function<bool(std::string_view file_name)>& written);
 
 }  // namespace rt::platform::writes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform/x11_manager.h"
@@ -20,7 +22,8 @@ int ignore_errors(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
 class KeptAbove::Server {
  public:
-  explicit Server(pid_t program) : program_(program), display_(XOpenDisplay(nullptr)) {
+  Server(pid_t program, std::optional<std::string> owner_folder)
+      : program_(program), owner_folder_(std::move(owner_folder)), display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) return;
     pid_ = XInternAtom(display_, "_NET_WM_PID", False);
     kept_ = XInternAtom(display_, "_KEPT_ABOVE", False);
@@ -44,6 +47,7 @@ class KeptAbove::Server {
       if (number(window, pid_) != program_ || !viewable(window)) continue;
       if (managed) {
         ask_to_keep_above(root, window);
+        belong_to_owner(window);
       } else if (covered(root, window)) {
         XRaiseWindow(display_, window);
       }
@@ -54,23 +58,7 @@ class KeptAbove::Server {
 
  private:
   std::vector<Window> windows(Window window, Atom property) const {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    std::vector<Window> found;
-    constexpr long most = 4096;
-    if (XGetWindowProperty(display_, window, property, 0, most, False, AnyPropertyType, &type,
-                           &format, &count, &left, &data) == Success &&
-        data != nullptr) {
-      if (format == x11_longs) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        found.assign(values, values + count);
-      }
-      XFree(data);
-    }
-    return found;
+    return numbers_of(display_, window, property);
   }
 
   std::optional<unsigned long> number(Window window, Atom property) const {
@@ -133,13 +121,25 @@ class KeptAbove::Server {
     XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   }
 
+  /// A manager stacks a window that belongs to another over that one, in its layer, which is the
+  /// top one while that is a full screen with the focus.
+  void belong_to_owner(Window window) {
+    if (!owner_folder_ || owned_.contains(window)) return;
+    const std::optional<Window> owner = window_marked_with(display_, *owner_folder_);
+    if (!owner || *owner == window) return;
+    XSetTransientForHint(display_, window, *owner);
+    owned_.insert(window);
+  }
+
   unsigned long program_;
+  std::optional<std::string> owner_folder_;
   Display* display_;
   Atom pid_ = None, kept_ = None, state_ = None, above_ = None, clients_ = None;
-  std::set<Window> asked_, marked_;
+  std::set<Window> asked_, marked_, owned_;
 };
 
-KeptAbove::KeptAbove(pid_t program) : server_(std::make_unique<Server>(program)) {}
+KeptAbove::KeptAbove(pid_t program, std::optional<std::string> owner_folder)
+    : server_(std::make_unique<Server>(program, std::move(owner_folder))) {}
 
 KeptAbove::~KeptAbove() = default;
 

@@ -159,6 +159,13 @@ void return_large_blocks() {
 #endif
 }
 
+std::optional<std::string> folder_identity(const std::filesystem::path& folder) {
+  struct stat status {};
+  const std::filesystem::path named = folder.empty() ? "." : folder;
+  if (stat(named.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+
 DateTime local_time() {
   constexpr int first_year = 1900;
   const std::time_t now = std::time(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ void unlock(int handle);
 
 /// Whether a file name fits a pattern with `*` and `?`.
 bool name_matches(const std::filesystem::path& pattern, const std::filesystem::path& name);
+
+/// The same text for every name of one folder, links and all, and different for any other; none
+/// where it cannot be looked at. A relative folder is taken from the working directory.
+std::optional<std::string> folder_identity(const std::filesystem::path& folder);
 
 DateTime local_time();
 

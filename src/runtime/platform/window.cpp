@@ -161,6 +161,10 @@ Window::Window(const RuntimeOptions& options)
   }
   attach_to_display();
   show_icon(window_.get(), options.assets / "icon.png");
+  // So that a copy of the game kept out of the folder can show its box over this window.
+  if (const std::optional<std::string> folder = platform::folder_identity(options.storage)) {
+    platform::mark_x11_window_with_folder(window_.get(), *folder);
+  }
 }
 
 Window::~Window() = default;
@@ -197,6 +201,8 @@ void Window::attach_to_display() {
 }
 
 Vec2 Window::drawable_size() const { return platform::drawable_size_of(window_.get()); }
+
+FrameFit Window::frame_fit() const { return platform::frame_fit_of(window_.get()); }
 
 std::vector<Event> Window::poll() { return pump_ ? pump_->poll() : std::vector<Event>{}; }
 

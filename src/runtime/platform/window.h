@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/graphics/style.h"
 #include "runtime/host/haptics.h"
 #include "runtime/input/events.h"
 #include "runtime/options.h"
@@ -27,6 +28,8 @@ class Window {
   WindowSize size() const { return size_; }
   /// Its present size in the display's own pixels.
   Vec2 drawable_size() const;
+  /// How the game's frame is shown in it.
+  FrameFit frame_fit() const;
   /// The display's frames a second; none without vertical sync.
   std::optional<double> display_rate() const { return display_rate_; }
 

@@ -66,6 +66,11 @@ Vec2 drawable_size_of(SDL_Window* window) {
   return size_as_sdl_says(window, SDL_GL_GetDrawableSize);
 }
 
+FrameFit frame_fit_of(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 ? FrameFit::own_shape
+                                                                   : FrameFit::whole_window;
+}
+
 bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_of(window);
@@ -73,6 +78,15 @@ bool window_manager_runs([[maybe_unused]] SDL_Window* window) {
   return manager_runs_on(x11->display);
 #else
   return true;
+#endif
+}
+
+void mark_x11_window_with_folder([[maybe_unused]] SDL_Window* window,
+                                 [[maybe_unused]] const std::string& folder) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (const std::optional<X11Window> x11 = x11_of(window)) {
+    mark_with_folder(x11->display, x11->window, folder);
+  }
 #endif
 }
 
