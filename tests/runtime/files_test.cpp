@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -46,12 +45,27 @@ bool can_exchange(const fs::path& folder) {
   return exchanged;
 }
 
-/// Whether the system call is one that renames.
-bool renames(std::uint64_t call) {
+/// The system calls that a process can be held at.
+enum class Held { renames, opens };
+
+/// Where in the system call's arguments the name that it gives a file, or opens, is; none where it
+/// is no call of that kind.
+std::optional<int> name_argument(Held at, std::uint64_t call) {
+  switch (at) {
+    case Held::renames:
 #ifdef SYS_renameat
-  if (call == SYS_renameat) return true;
+      if (call == SYS_renameat) return 3;
 #endif
-  return call == SYS_renameat2;
+      if (call == SYS_renameat2) return 3;
+      break;
+    case Held::opens:
+#ifdef SYS_open
+      if (call == SYS_open) return 0;
+#endif
+      if (call == SYS_openat) return 1;
+      break;
+  }
+  return std::nullopt;
 }
 
 /// Whether the text at `address` in the process is `name`.
@@ -65,12 +79,12 @@ bool names(pid_t process, std::uint64_t address, const std::string& name) {
 }
 
 /// Runs `write` in a process of its own that stops at every system call, and calls `meanwhile`
-/// while it waits at the start of each rename that gives a file the name `name`, with how many
-/// there have been so far: what `meanwhile` does happens after all that the writer did before,
-/// and before the rename.
+/// while it waits at the start of each rename that gives a file the name `name` (or each open of
+/// it), with how many there have been so far: what `meanwhile` does happens after all that the
+/// writer did before, and before the call.
 /// Gives how the writer ended, or none where the system lets no process be traced.
-std::optional<int> hold_at_renames(const std::function<int()>& write, const std::string& name,
-                                   const std::function<void(int rename)>& meanwhile) {
+std::optional<int> hold_at(Held at, const std::function<int()>& write, const std::string& name,
+                           const std::function<void(int call)>& meanwhile) {
   const pid_t writer = fork();
   if (writer < 0) return std::nullopt;
   if (writer == 0) {
@@ -85,7 +99,7 @@ std::optional<int> hold_at_renames(const std::function<int()>& write, const std:
     waitpid(writer, nullptr, 0);
     return std::nullopt;
   }
-  int renamed = 0, passed_on = 0;
+  int held = 0, passed_on = 0;
   for (;;) {
     if (ptrace(PTRACE_SYSCALL, writer, nullptr, passed_on) != 0) break;
     passed_on = 0;
@@ -97,10 +111,13 @@ std::optional<int> hold_at_renames(const std::function<int()>& write, const std:
       continue;
     }
     __ptrace_syscall_info call{};
-    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) > 0 &&
-        call.op == PTRACE_SYSCALL_INFO_ENTRY && renames(call.entry.nr) &&
-        names(writer, call.entry.args[3], name)) {
-      meanwhile(++renamed);
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) <= 0 ||
+        call.op != PTRACE_SYSCALL_INFO_ENTRY) {
+      continue;
+    }
+    if (const std::optional<int> argument = name_argument(at, call.entry.nr);
+        argument && names(writer, call.entry.args[*argument], name)) {
+      meanwhile(++held);
     }
   }
   kill(writer, SIGKILL);
@@ -559,26 +576,13 @@ TEST(SaveSet, FollowsNoLinkIntoAFolderThatMayNotBeListed) {
   make_text(shut / "GAMESAVE.dat", map);
   fs::permissions(shut / "GAMESAVE.dat", fs::perms::all);
   fs::create_symlink("../shut/GAMESAVE.dat", here / "GAMESAVE.dat");
-  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
-                            fs::perms::group_exec | fs::perms::others_write |
-                            fs::perms::others_exec);
-  // As an ordinary user, since the superuser may list any folder.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-                           setresuid(nobody, nobody, nobody) != 0)) {
-      _exit(2);
-    }
-    if (chdir(here.c_str()) != 0) _exit(3);
-    SaveSet set(".", "GAMESAVE.lock", {{"GAMESAVE.dat", map_file_kind}});
-    const FileWrite written = write_file("GAMESAVE.dat", encode_map_file({}));
-    _exit(written.in_the_way == "a link into a folder that cannot be locked" ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  test::shut_from_listing(shut);
+  EXPECT_TRUE(test::as_ordinary_user([&here] {
+    if (chdir(here.c_str()) != 0) return false;
+    const SaveSet set(".", "GAMESAVE.lock", {{"GAMESAVE.dat", map_file_kind}});
+    return write_file("GAMESAVE.dat", encode_map_file({})).in_the_way ==
+           "a link into a folder that cannot be locked";
+  }));
   fs::permissions(shut, fs::perms::owner_all);
   EXPECT_EQ(read_file(shut / "GAMESAVE.dat"), map);
 }
@@ -689,7 +693,7 @@ TEST_F(FilesTest, AFileMovedInJustBeforeTheNewOneTakesItsPlaceIsNeverLost) {
 
     bool moved = false;
     const std::optional<int> written =
-        hold_at_renames(write_new_save, "GAMESAVE.dat", [&](int rename) {
+        hold_at(Held::renames, write_new_save, "GAMESAVE.dat", [&](int rename) {
           if (rename == 1) {
             moved = ::rename((place.parent_path() / "mine").c_str(), place.c_str()) == 0;
           }
@@ -720,7 +724,7 @@ TEST_F(FilesTest, AFileThatCameInIsKeptWhenItCannotChangeBack) {
 
     int moved = 0;
     const std::optional<int> written =
-        hold_at_renames(write_new_save, "GAMESAVE.dat", [&](int rename) {
+        hold_at(Held::renames, write_new_save, "GAMESAVE.dat", [&](int rename) {
           if (rename == 1) {
             moved += ::rename(mine.c_str(), place.c_str()) == 0;
           } else if (rename == 2) {
@@ -918,38 +922,26 @@ TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
   EXPECT_EQ(read_file("GAMESAVE.dat").value_or("").size(), std::size_t{64} << 10);
 }
 
-// A file swapped for a pipe between the look at it and its opening holds nothing up.
+// A file swapped for a pipe between the look at it and its opening holds nothing up: the reader is
+// held at its opening while the pipe takes the file's name.
 TEST_F(FilesTest, AReadNeverWaitsOnAPipeSwappedInForAFile) {
-  const fs::path name = folder.path() / "GAMESAVE.dat";
-  make_text(folder.path() / "file", "MAP1 ");
-  mkfifo((folder.path() / "pipe").c_str(), 0644);
-  const pid_t swapper = fork();
-  ASSERT_GE(swapper, 0);
-  if (swapper == 0) {
-    for (;;) {
-      for (const char* thing : {"file", "pipe"}) {
-        const fs::path at = folder.path() / thing;
-        if (rename(at.c_str(), name.c_str()) != 0 || rename(name.c_str(), at.c_str()) != 0) {
-          _exit(1);
-        }
-      }
-    }
-  }
-  const pid_t reader = fork();
-  ASSERT_GE(reader, 0);
-  if (reader == 0) {
-    alarm(20);  // a read that waits is ended by it
-    for (int round = 0; round < 20'000; ++round) {
-      const FileRead read = read_file_or_reason(name);
-      if (read.status == FileRead::Status::read && read.bytes != "MAP1 ") _exit(1);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(reader, &status, 0);
-  kill(swapper, SIGKILL);
-  waitpid(swapper, nullptr, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader waited";
+  const fs::path name = folder.path() / "GAMESAVE.dat", pipe = folder.path() / "pipe";
+  make_text(name, "MAP1 ");
+  mkfifo(pipe.c_str(), 0644);
+  bool swapped = false;
+  const std::optional<int> read = hold_at(
+      Held::opens,
+      [&name] {
+        alarm(20);  // a read that waits is ended by it
+        return static_cast<int>(read_file_or_reason(name).status);
+      },
+      name,
+      [&](int open) {
+        if (open == 1) swapped = rename(pipe.c_str(), name.c_str()) == 0;
+      });
+  if (!read) GTEST_SKIP() << "no process may trace another here";
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(*read, static_cast<int>(FileRead::Status::unfit)) << "the reader waited";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "runtime/folder_lock.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -15,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "decoys.h"
 #include "folders.h"
 
 namespace rt {
@@ -140,26 +140,12 @@ TEST(FolderLock, IsHeldByItsFileInAFolderThatMayNotBeRead) {
   const fs::path shut = folder.path() / "shut";
   fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
   fs::create_directory(shut);
-  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
-                            fs::perms::group_exec | fs::perms::others_write |
-                            fs::perms::others_exec);
-  // As an ordinary user, since the superuser may read any folder.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-                           setresuid(nobody, nobody, nobody) != 0)) {
-      _exit(2);
-    }
+  test::shut_from_listing(shut);
+  EXPECT_TRUE(test::as_ordinary_user([&shut] {
     const FolderLock first(shut, lock_name);
     const bool held = first.state() == FolderLock::State::held;
-    const bool refused = FolderLock(shut, lock_name).state() == FolderLock::State::held_elsewhere;
-    _exit(held && refused ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return held && FolderLock(shut, lock_name).state() == FolderLock::State::held_elsewhere;
+  }));
   EXPECT_TRUE(fs::is_regular_file(shut / lock_name));
   fs::permissions(shut, fs::perms::owner_all);
 }
