@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -904,7 +906,8 @@ TEST_F(FilesTest, WhatLiesBesideAnythingElseThatALinkNamesIsLeft) {
 
 // A clean-up may catch a temporary file in the instant between its making and its lock, while it
 // is still empty: the writer then makes another, under a name that the clean-up cannot have seen,
-// so no write fails and none is cut short.
+// so no write fails and none is cut short. The clean-up runs where the writer's number names no
+// process, as in a container of its own, so that only the lock tells it that the writer lives.
 TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
   constexpr int writes = 400;
   const pid_t writer = fork();
@@ -915,8 +918,33 @@ TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
     for (int round = 0; round < writes; ++round) failures += !write_file("GAMESAVE.dat", contents);
     _exit(failures);
   }
-  int status = 0;
-  while (waitpid(writer, &status, WNOHANG) == 0) delete_unfinished_writes("GAMESAVE.dat");
+  int running[2];
+  ASSERT_EQ(pipe(running), 0);
+  const pid_t cleaner = fork();
+  ASSERT_GE(cleaner, 0);
+  if (cleaner == 0) {
+    close(running[1]);
+    if (unshare(CLONE_NEWPID) != 0) _exit(100);
+    const pid_t inside = fork();
+    if (inside == 0) {
+      if (kill(writer, 0) == 0) _exit(101);  // the writer is still seen
+      pollfd until_done{.fd = running[0], .events = POLLIN};
+      while (poll(&until_done, 1, 0) == 0) delete_unfinished_writes("GAMESAVE.dat");
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(inside, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 102);
+  }
+  close(running[0]);
+  int status = 0, cleaned = 0;
+  waitpid(writer, &status, 0);
+  close(running[1]);
+  waitpid(cleaner, &cleaned, 0);
+  if (WIFEXITED(cleaned) && WEXITSTATUS(cleaned) == 100) {
+    GTEST_SKIP() << "no process may have numbers of its own here";
+  }
+  EXPECT_TRUE(WIFEXITED(cleaned) && WEXITSTATUS(cleaned) == 0) << cleaned;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that failed";
   EXPECT_EQ(read_file("GAMESAVE.dat").value_or("").size(), std::size_t{64} << 10);
