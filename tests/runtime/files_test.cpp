@@ -524,6 +524,13 @@ TEST_F(FilesTest, ABackupOrPictureLinkedAnywhereButBesideTheSaveIsLeft) {
             folder.path() / "1" / "../decoys/synced/GAMESAVE_backup.dat");
   EXPECT_EQ(read_file(folder.path() / "decoys" / "synced" / "GAMESAVE_backup.dat"),
             encode_map_file({}));
+  // So is a backup beside where the save's link leads to nothing: the save is gone from there, and
+  // the backup is what is left of it.
+  fs::remove(folder.path() / "decoys" / "synced" / "GAMESAVE.dat");
+  play_in(folder.path() / "1");
+  EXPECT_EQ(check_write("GAMESAVE.dat").in_the_way, "a link to nothing");
+  EXPECT_EQ(read_file_or_reason("GAMESAVE_backup.dat").bytes, encode_map_file({}));
+  EXPECT_TRUE(write_file("GAMESAVE_backup.dat", map));
 }
 
 // A file moved into the place of the one looked at, while its replacement is written, is the

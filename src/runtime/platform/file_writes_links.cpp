@@ -91,9 +91,13 @@ LinkEnd end_of(const fs::path& link, const FileKind& kind) {
   if (!path) return refuse("a loop of links");
   struct stat found {};
   if (lstat(path->c_str(), &found) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return refuse("a link to nothing");
-    end.verdict = failed(errno, end.place);
-    return end;
+    if (errno != ENOENT && errno != ENOTDIR) {
+      end.verdict = failed(errno, end.place);
+      return end;
+    }
+    // The folder it leads into, where there is one, is still where the file would lie.
+    end.folder = open_folder(path->parent_path());
+    return refuse("a link to nothing");
   }
   if (!S_ISREG(found.st_mode)) return refuse("a link to " + std::string(kind_of(found.st_mode)));
   if (path->filename() != link.filename()) return refuse("a link to a file of another name");
@@ -133,12 +137,14 @@ struct SavePlaces::Place {
     beside,        ///< in the save folder, under its name
     through_link,  ///< where its link leads, in the folder where the save lies
     refused,       ///< nowhere: its link leads elsewhere
+    unseen,        ///< nowhere: where its link leads could not be looked at
   };
 
   std::string name;
   FileKind kind;
   Way way = Way::beside;
   std::string refusal;
+  int error = 0;   ///< why it could not be looked at
   fs::path place;  ///< where its link led, or leads
 };
 
@@ -191,13 +197,21 @@ SavePlaces::SavePlaces(const fs::path& own_folder, fs::path lock_file_name,
     }
     LinkEnd end = end_of(path, file.kind);
     place.place = end.place;
-    if (!end.verdict) {
-      // One that cannot be looked at now is refused as well: the set is decided once.
-      refuse(end.verdict.status == FileWrite::Status::unfit ? end.verdict.in_the_way
-                                                            : end.verdict.reason());
+    const bool first = &file == &files.front();
+    if (end.verdict.status == FileWrite::Status::failed) {
+      // The set is decided once: what cannot be looked at now is not written this run.
+      place.way = Place::Way::unseen;
+      place.error = end.verdict.error.value();
       continue;
     }
-    const bool first = &file == &files.front();
+    if (!end.verdict) {
+      // A save that is not there yet still lies in the folder that its link leads into.
+      if (first && end.folder && !hold(*end.folder, lock_file_name, folders_->lock)) {
+        folders_->linked = std::move(end.folder);
+      }
+      refuse(end.verdict.in_the_way);
+      continue;
+    }
     if (first) {
       if (std::optional<std::string> why = hold(*end.folder, lock_file_name, folders_->lock)) {
         refuse(std::move(*why));
@@ -229,6 +243,11 @@ Destination destination_of(SavePlaces::Place& place, const SavePlaces::Folders& 
   using Way = SavePlaces::Place::Way;
   const fs::path path = folders.own_path / place.name;
   if (place.way == Way::refused) return {.verdict = unfit(place.refusal, true, place.place)};
+  if (place.way == Way::unseen) {
+    FileWrite verdict = failed(place.error, place.place);
+    verdict.through_link = true;
+    return {.verdict = std::move(verdict)};
+  }
   constexpr auto moved = "a link that leads elsewhere than at start";
   const auto refuse = [&place](std::string why, fs::path where) {
     place.way = Way::refused;
