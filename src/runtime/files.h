@@ -76,6 +76,7 @@ struct FileWrite {
     failed,   ///< the system refused; `error` says why
     unfit,    ///< what is there, or what its links name, is no file of the kind, and is left alone
     changed,  ///< the file is no longer the one that was read, and is left as it is
+    too_large,  ///< larger than any file the game reads back; nothing was written
   };
 
   Status status = Status::written;
@@ -89,6 +90,7 @@ struct FileWrite {
   /// Why it was not written, in the system's words or in ours.
   std::string reason() const {
     if (status == Status::changed) return "changed by another program meanwhile";
+    if (status == Status::too_large) return "larger than the game reads back";
     return status == Status::unfit ? in_the_way : error.message();
   }
 };

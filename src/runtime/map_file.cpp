@@ -64,10 +64,8 @@ namespace {
 template <typename Write>
 FileWrite save_map_with(const Map& map, Write write) {
   const std::string bytes = encode_map_file(map);
-  if (bytes.size() > largest_file) {
-    return {.status = FileWrite::Status::failed,
-            .error = std::make_error_code(std::errc::file_too_large)};
-  }
+  // The game's own bound, not the system's: no file size limit that the player could raise.
+  if (bytes.size() > largest_file) return {.status = FileWrite::Status::too_large};
   return write(bytes);
 }
 

@@ -41,6 +41,8 @@ std::vector<std::string> what_to_do(const rt::FileWrite& failure) {
   if (failure.status == rt::FileWrite::Status::changed) {
     return {"Let what else writes to it finish."};
   }
+  // Only a save made by hand grows so large; the one on disk stays as it was.
+  if (failure.status == rt::FileWrite::Status::too_large) return {};
   if (error == std::errc::no_space_on_device) return {"Free some space on the disk."};
   if (error == std::error_condition(EDQUOT, std::generic_category())) {
     return {"Free some space within your disk quota."};
@@ -69,6 +71,8 @@ void tell_saved(const save_news::Saved& saved) {
                               ? fmt::format("{} is {}.", saved.name, written.reason())
                           : written.status == rt::FileWrite::Status::changed
                               ? fmt::format("{} kept changing while the game saved.", saved.name)
+                          : written.status == rt::FileWrite::Status::too_large
+                              ? fmt::format("{} would be {}.", saved.name, written.reason())
                               : fmt::format("The system says: {}.", written.reason());
   rt::debug_output(fmt::format("{} could not be written: {}.", saved.name, written.reason()));
   std::vector<MessageLog::Line> lines = {{"The game could not be saved.", warning}, {why, warning}};

@@ -381,6 +381,22 @@ TEST_F(Saves, EachReasonASaveFailsForComesWithAdviceThatFitsIt) {
   }
 }
 
+TEST_F(Saves, ASaveLargerThanTheGameReadsBackIsToldAsSuchAndLeavesTheFileAlone) {
+  store_characters(1);
+  const std::string stored = bytes();
+  boot();
+  const rt::Map huge = {{"GS1", std::string(rt::largest_file, 'a')}};
+  const rt::FileWrite written = rt::save_map(huge, save_file_name);
+  EXPECT_EQ(written.status, rt::FileWrite::Status::too_large);
+  tell({save_news::Saved{.written = written, .name = save_file_name}});
+  std::string said;
+  for (const MessageLog::Line& line : message_log().pinned) said += line.text;
+  EXPECT_EQ(said,
+            "The game could not be saved.GAMESAVE.dat would be larger than the game reads back."
+            "It tries again at the next stairs.");
+  EXPECT_TRUE(bytes() == stored);
+}
+
 TEST_F(Saves, AnUnreadableFileIsSetAsideUnderAFreeName) {
   ASSERT_TRUE(rt::write_file(path(), "torn"));
   ASSERT_TRUE(rt::write_file(path("GAMESAVE_unreadable.dat"), "older"));
