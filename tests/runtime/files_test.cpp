@@ -47,14 +47,15 @@ bool can_exchange(const fs::path& folder) {
   return exchanged;
 }
 
-/// The system calls that a process can be held at.
-enum class Held { renames, opens };
+/// The system calls that a process can be held at: at their start, or as they return.
+enum class Held { renames, renamed, opens };
 
 /// Where in the system call's arguments the name that it gives a file, or opens, is; none where it
 /// is no call of that kind.
 std::optional<int> name_argument(Held at, std::uint64_t call) {
   switch (at) {
     case Held::renames:
+    case Held::renamed:
 #ifdef SYS_renameat
       if (call == SYS_renameat) return 3;
 #endif
@@ -82,8 +83,8 @@ bool names(pid_t process, std::uint64_t address, const std::string& name) {
 
 /// Runs `write` in a process of its own that stops at every system call, and calls `meanwhile`
 /// while it waits at the start of each rename that gives a file the name `name` (or each open of
-/// it), with how many there have been so far: what `meanwhile` does happens after all that the
-/// writer did before, and before the call.
+/// it, or as each such rename returns), with how many there have been so far: what `meanwhile`
+/// does happens after all that the writer did before, and before the writer goes on.
 /// Gives how the writer ended, or none where the system lets no process be traced.
 std::optional<int> hold_at(Held at, const std::function<int()>& write, const std::string& name,
                            const std::function<void(int call)>& meanwhile) {
@@ -102,6 +103,7 @@ std::optional<int> hold_at(Held at, const std::function<int()>& write, const std
     return std::nullopt;
   }
   int held = 0, passed_on = 0;
+  bool returning = false;  // from a call to be held at as it returns
   for (;;) {
     if (ptrace(PTRACE_SYSCALL, writer, nullptr, passed_on) != 0) break;
     passed_on = 0;
@@ -113,13 +115,19 @@ std::optional<int> hold_at(Held at, const std::function<int()>& write, const std
       continue;
     }
     __ptrace_syscall_info call{};
-    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) <= 0 ||
-        call.op != PTRACE_SYSCALL_INFO_ENTRY) {
-      continue;
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) <= 0) continue;
+    if (call.op == PTRACE_SYSCALL_INFO_EXIT && returning) {
+      returning = false;
+      meanwhile(++held);
     }
+    if (call.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
     if (const std::optional<int> argument = name_argument(at, call.entry.nr);
         argument && names(writer, call.entry.args[*argument], name)) {
-      meanwhile(++held);
+      if (at == Held::renamed) {
+        returning = true;
+      } else {
+        meanwhile(++held);
+      }
     }
   }
   kill(writer, SIGKILL);
@@ -713,6 +721,34 @@ TEST_F(FilesTest, AFileMovedInJustBeforeTheNewOneTakesItsPlaceIsNeverLost) {
     EXPECT_EQ(read_file(place), "the player's");
     EXPECT_THAT(temporary_files(), ElementsAre());
   }
+}
+
+// Once the two have changed places, the file that came out bears the temporary name until it is
+// checked and deleted: it stays locked, so that a clean-up that cannot see the writer's number, as
+// in a container of its own, never takes it for a write cut short.
+TEST_F(FilesTest, TheFileThatCameOutStaysLockedUntilItIsChecked) {
+  if (!can_exchange(folder.path())) GTEST_SKIP() << "this file system cannot exchange two files";
+  make_text(folder.path() / "GAMESAVE.dat", encode_map_file({{"GS1", "old"}}));
+  restart();
+  std::vector<std::string> came_out;
+  bool locked = true;
+  const std::optional<int> written =
+      hold_at(Held::renamed, write_new_save, "GAMESAVE.dat", [&](int rename) {
+        if (rename != 1) return;
+        came_out = temporary_files();
+        for (const std::string& name : came_out) {
+          const int file = open((folder.path() / name).c_str(), O_RDONLY | O_CLOEXEC);
+          locked =
+              locked && file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+          if (file >= 0) close(file);
+        }
+      });
+  if (!written) GTEST_SKIP() << "no process may trace another here";
+  ASSERT_THAT(came_out, ElementsAre(testing::StartsWith("GAMESAVE.dat.morvane-")));
+  EXPECT_TRUE(locked) << "the file that came out was not locked";
+  EXPECT_EQ(*written, 0);
+  EXPECT_EQ(read_file("GAMESAVE.dat"), encode_map_file({{"GS1", "new"}}));
+  EXPECT_THAT(temporary_files(), ElementsAre());
 }
 
 // Should the new file and the one that came in fail to change back, the one that came in is
