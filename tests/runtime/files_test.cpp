@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "decoys.h"
 #include "faults.h"
@@ -47,15 +48,105 @@ bool can_exchange(const fs::path& folder) {
   return exchanged;
 }
 
-/// The system calls that a process can be held at: at their start, or as they return.
-enum class Held { renames, renamed, opens };
+/// The text at `address` in the process, up to its end or `most` characters.
+std::string text_at(pid_t process, std::uint64_t address, std::size_t most = 256) {
+  const int memory = open(fmt::format("/proc/{}/mem", process).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string text(most, '\0');
+  const ssize_t got =
+      memory >= 0 ? pread(memory, text.data(), text.size(), static_cast<off_t>(address)) : -1;
+  if (memory >= 0) close(memory);
+  text.resize(std::max<ssize_t>(got, 0));
+  return text.substr(0, text.find('\0'));
+}
+
+/// A process traced from here, stepped from one system call to the next: one that this process
+/// started, or one that it took on. Ended, where it still lives, when it goes.
+class Stepped {
+ public:
+  /// Starts `run` in a process of its own, stopped before it begins.
+  static std::optional<Stepped> start(const std::function<int()>& run) {
+    const pid_t process = fork();
+    if (process < 0) return std::nullopt;
+    if (process == 0) {
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(111);
+      raise(SIGSTOP);
+      _exit(run());
+    }
+    Stepped stepped(process);
+    int status = 0;
+    if (waitpid(process, &status, 0) != process || !WIFSTOPPED(status) ||
+        ptrace(PTRACE_SETOPTIONS, process, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) !=
+            0) {
+      return std::nullopt;
+    }
+    return stepped;
+  }
+  /// Takes on a process of this one's line, and stops it where it is.
+  static std::optional<Stepped> take_on(pid_t process) {
+    Stepped stepped(process);
+    int status = 0;
+    if (ptrace(PTRACE_SEIZE, process, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0 ||
+        ptrace(PTRACE_INTERRUPT, process, nullptr, nullptr) != 0 ||
+        waitpid(process, &status, 0) != process || !WIFSTOPPED(status)) {
+      return std::nullopt;
+    }
+    return stepped;
+  }
+  Stepped(Stepped&& other) noexcept : process_(std::exchange(other.process_, -1)) {}
+  Stepped(const Stepped&) = delete;
+  Stepped& operator=(const Stepped&) = delete;
+  ~Stepped() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+
+  /// Lets it go on until it is at the start of a call that `held` holds it at, given the call and
+  /// the process. False where it ended first.
+  bool run_until(const std::function<bool(const __ptrace_syscall_info&, pid_t)>& held) {
+    int passed_on = 0, status = 0;
+    for (;;) {
+      if (ptrace(PTRACE_SYSCALL, process_, nullptr, passed_on) != 0 ||
+          waitpid(process_, &status, 0) != process_) {
+        return false;
+      }
+      passed_on = 0;
+      if (WIFEXITED(status) || WIFSIGNALED(status)) {
+        ended_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        process_ = -1;
+        return false;
+      }
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        if (status >> 16 == 0) passed_on = WSTOPSIG(status);  // a signal, not a stop of ours
+        continue;
+      }
+      __ptrace_syscall_info call{};
+      if (ptrace(PTRACE_GET_SYSCALL_INFO, process_, sizeof call, &call) > 0 &&
+          call.op == PTRACE_SYSCALL_INFO_ENTRY && held(call, process_)) {
+        return true;
+      }
+    }
+  }
+  /// Lets it go on to its end: how it ended.
+  std::optional<int> finish() {
+    run_until([](const auto&, pid_t) { return false; });
+    return ended_;
+  }
+
+ private:
+  explicit Stepped(pid_t process) : process_(process) {}
+  pid_t process_;
+  std::optional<int> ended_;
+};
+
+/// The system calls that a process can be held at.
+enum class Held { renames, opens };
 
 /// Where in the system call's arguments the name that it gives a file, or opens, is; none where it
 /// is no call of that kind.
 std::optional<int> name_argument(Held at, std::uint64_t call) {
   switch (at) {
     case Held::renames:
-    case Held::renamed:
 #ifdef SYS_renameat
       if (call == SYS_renameat) return 3;
 #endif
@@ -71,68 +162,23 @@ std::optional<int> name_argument(Held at, std::uint64_t call) {
   return std::nullopt;
 }
 
-/// Whether the text at `address` in the process is `name`.
-bool names(pid_t process, std::uint64_t address, const std::string& name) {
-  const int memory = open(fmt::format("/proc/{}/mem", process).c_str(), O_RDONLY | O_CLOEXEC);
-  std::string text(name.size() + 1, '\x7f');
-  const bool read = memory >= 0 && pread(memory, text.data(), text.size(),
-                                         static_cast<off_t>(address)) == std::ssize(text);
-  if (memory >= 0) close(memory);
-  return read && text == name + '\0';
-}
-
 /// Runs `write` in a process of its own that stops at every system call, and calls `meanwhile`
 /// while it waits at the start of each rename that gives a file the name `name` (or each open of
-/// it, or as each such rename returns), with how many there have been so far: what `meanwhile`
-/// does happens after all that the writer did before, and before the writer goes on.
+/// it), with how many there have been so far: what `meanwhile` does happens after all that the
+/// writer did before, and before the call.
 /// Gives how the writer ended, or none where the system lets no process be traced.
 std::optional<int> hold_at(Held at, const std::function<int()>& write, const std::string& name,
                            const std::function<void(int call)>& meanwhile) {
-  const pid_t writer = fork();
-  if (writer < 0) return std::nullopt;
-  if (writer == 0) {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(111);
-    raise(SIGSTOP);
-    _exit(write());
+  std::optional<Stepped> writer = Stepped::start(write);
+  if (!writer) return std::nullopt;
+  int held = 0;
+  while (writer->run_until([&](const __ptrace_syscall_info& call, pid_t process) {
+    const std::optional<int> argument = name_argument(at, call.entry.nr);
+    return argument && text_at(process, call.entry.args[*argument]) == name;
+  })) {
+    meanwhile(++held);
   }
-  int status = 0;
-  if (waitpid(writer, &status, 0) != writer || !WIFSTOPPED(status) ||
-      ptrace(PTRACE_SETOPTIONS, writer, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    return std::nullopt;
-  }
-  int held = 0, passed_on = 0;
-  bool returning = false;  // from a call to be held at as it returns
-  for (;;) {
-    if (ptrace(PTRACE_SYSCALL, writer, nullptr, passed_on) != 0) break;
-    passed_on = 0;
-    if (waitpid(writer, &status, 0) != writer) break;
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-      passed_on = WSTOPSIG(status);
-      continue;
-    }
-    __ptrace_syscall_info call{};
-    if (ptrace(PTRACE_GET_SYSCALL_INFO, writer, sizeof call, &call) <= 0) continue;
-    if (call.op == PTRACE_SYSCALL_INFO_EXIT && returning) {
-      returning = false;
-      meanwhile(++held);
-    }
-    if (call.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
-    if (const std::optional<int> argument = name_argument(at, call.entry.nr);
-        argument && names(writer, call.entry.args[*argument], name)) {
-      if (at == Held::renamed) {
-        returning = true;
-      } else {
-        meanwhile(++held);
-      }
-    }
-  }
-  kill(writer, SIGKILL);
-  waitpid(writer, nullptr, 0);
-  return std::nullopt;
+  return writer->finish();
 }
 
 /// A process of its own that takes something, such as a lock, and holds it until ended. `take` is
@@ -730,23 +776,21 @@ TEST_F(FilesTest, TheFileThatCameOutStaysLockedUntilItIsChecked) {
   if (!can_exchange(folder.path())) GTEST_SKIP() << "this file system cannot exchange two files";
   make_text(folder.path() / "GAMESAVE.dat", encode_map_file({{"GS1", "old"}}));
   restart();
-  std::vector<std::string> came_out;
-  bool locked = true;
-  const std::optional<int> written =
-      hold_at(Held::renamed, write_new_save, "GAMESAVE.dat", [&](int rename) {
-        if (rename != 1) return;
-        came_out = temporary_files();
-        for (const std::string& name : came_out) {
-          const int file = open((folder.path() / name).c_str(), O_RDONLY | O_CLOEXEC);
-          locked =
-              locked && file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-          if (file >= 0) close(file);
-        }
-      });
-  if (!written) GTEST_SKIP() << "no process may trace another here";
+  std::optional<Stepped> writer = Stepped::start(write_new_save);
+  if (!writer) GTEST_SKIP() << "no process may trace another here";
+  ASSERT_TRUE(writer->run_until([](const __ptrace_syscall_info& call, pid_t process) {
+    return call.entry.nr == SYS_renameat2 && text_at(process, call.entry.args[3]) == "GAMESAVE.dat";
+  }));
+  // Held at the call after the exchange.
+  ASSERT_TRUE(writer->run_until([](const auto&, pid_t) { return true; }));
+  const std::vector<std::string> came_out = temporary_files();
   ASSERT_THAT(came_out, ElementsAre(testing::StartsWith("GAMESAVE.dat.morvane-")));
-  EXPECT_TRUE(locked) << "the file that came out was not locked";
-  EXPECT_EQ(*written, 0);
+  const int file = open((folder.path() / came_out.front()).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(file, 0);
+  const int locked = flock(file, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+  close(file);
+  EXPECT_EQ(locked, EWOULDBLOCK) << "the file that came out was not locked";
+  EXPECT_EQ(writer->finish(), 0);
   EXPECT_EQ(read_file("GAMESAVE.dat"), encode_map_file({{"GS1", "new"}}));
   EXPECT_THAT(temporary_files(), ElementsAre());
 }
@@ -991,6 +1035,85 @@ TEST_F(FilesTest, ACleanUpNeverSpoilsAWriteUnderWay) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that failed";
   EXPECT_EQ(read_file("GAMESAVE.dat").value_or("").size(), std::size_t{64} << 10);
+}
+
+// A clean-up that finds a temporary file of a writer whose number it cannot see, as in a container
+// of its own, and locks it in the instant before the writer does, deletes it only if its name still
+// names that file. The writer gives up that file and makes another, under a new name: one of the
+// same name would be taken in the instant between the clean-up's last look and its delete.
+TEST_F(FilesTest, ACleanUpTakesNoTemporaryFileMadeAfterItLooked) {
+  const std::string contents = encode_map_file({{"GS1", "new"}});
+  make_text(folder.path() / "GAMESAVE.dat", encode_map_file({{"GS1", "old"}}));
+  restart();
+  const auto temporary = [](int argument) {
+    return [argument](const __ptrace_syscall_info& call, pid_t process) {
+      return text_at(process, call.entry.args[argument]).starts_with("GAMESAVE.dat.morvane-");
+    };
+  };
+  const auto opens_temporary = [&](const __ptrace_syscall_info& call, pid_t process) {
+    return call.entry.nr == SYS_openat && temporary(1)(call, process);
+  };
+  const auto deletes_temporary = [&](const __ptrace_syscall_info& call, pid_t process) {
+    return call.entry.nr == SYS_unlinkat && temporary(1)(call, process);
+  };
+  const auto puts_in_place = [](const __ptrace_syscall_info& call, pid_t process) {
+    return call.entry.nr == SYS_renameat2 && text_at(process, call.entry.args[3]) == "GAMESAVE.dat";
+  };
+
+  std::optional<Stepped> writer =
+      Stepped::start([&] { return static_cast<int>(write_file("GAMESAVE.dat", contents).status); });
+  if (!writer) GTEST_SKIP() << "no process may trace another here";
+  // The writer has made its temporary file, and is about to lock it.
+  ASSERT_TRUE(writer->run_until(opens_temporary));
+  ASSERT_TRUE(
+      writer->run_until([](const auto& call, pid_t) { return call.entry.nr == SYS_flock; }));
+
+  // The clean-up, where the writer's number names no process, gets there first, and is held at its
+  // delete; the writer meanwhile makes another temporary file and is held before putting it in
+  // place.
+  int told[2], go[2];
+  ASSERT_EQ(pipe(told), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t cleaner = fork();
+  ASSERT_GE(cleaner, 0);
+  if (cleaner == 0) {
+    if (unshare(CLONE_NEWPID) != 0) _exit(100);
+    const pid_t inside = fork();
+    if (inside == 0) {
+      char start = 0;
+      if (read(go[0], &start, 1) != 1) _exit(101);
+      _exit(static_cast<int>(delete_unfinished_writes("GAMESAVE.dat").size()));
+    }
+    if (write(told[1], &inside, sizeof inside) != sizeof inside) _exit(102);
+    int status = 0;
+    waitpid(inside, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 103);
+  }
+  close(told[1]);
+  pid_t inside = 0;
+  if (read(told[0], &inside, sizeof inside) != sizeof inside) {
+    int status = 0;
+    waitpid(cleaner, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 100) {
+      GTEST_SKIP() << "no process may have numbers of its own here";
+    }
+    FAIL() << "the clean-up did not start: " << status;
+  }
+  std::optional<Stepped> clean_up = Stepped::take_on(inside);
+  ASSERT_TRUE(clean_up);
+  ASSERT_EQ(write(go[1], "1", 1), 1);
+  const bool cleaner_held = clean_up->run_until(deletes_temporary);
+  ASSERT_TRUE(cleaner_held) << "the clean-up left the writer's temporary file alone";
+  ASSERT_TRUE(writer->run_until(puts_in_place));
+  clean_up->finish();
+  int cleaned = 0;
+  ASSERT_EQ(waitpid(cleaner, &cleaned, 0), cleaner);
+  EXPECT_TRUE(WIFEXITED(cleaned) && WEXITSTATUS(cleaned) <= 1) << cleaned;
+  for (const int end : {told[0], go[0], go[1]}) close(end);
+
+  EXPECT_EQ(writer->finish(), 0) << "the write failed";
+  EXPECT_EQ(read_file("GAMESAVE.dat"), contents);
+  EXPECT_THAT(temporary_files(), ElementsAre());
 }
 
 // A file swapped for a pipe between the look at it and its opening holds nothing up: the reader is
