@@ -536,6 +536,16 @@ TEST_F(FilesTest, ALinkThatLeadsElsewhereThanAtStartIsLeft) {
   EXPECT_EQ(write_file("GAMESAVE.dat", ours).in_the_way,
             "a link that leads elsewhere than at start");
   EXPECT_EQ(read_file(folder.path() / "decoys" / "other" / "GAMESAVE.dat"), theirs);
+
+  // A file that takes the place of a link is the player's, and is not called a link.
+  fs::remove(link);
+  fs::create_symlink("decoys/synced/GAMESAVE.dat", link);
+  restart();
+  fs::remove(link);
+  make_text(link, theirs);
+  EXPECT_EQ(write_file("GAMESAVE.dat", ours).in_the_way, "no longer the link that it was at start");
+  EXPECT_EQ(read_file(link), theirs);
+  EXPECT_EQ(read_file(folder.path() / "decoys" / "synced" / "GAMESAVE.dat"), ours);
 }
 
 // Every link of the set ends beside the real save: a backup or a picture that leads into another

@@ -265,10 +265,13 @@ Destination destination_of(SavePlaces::Place& place, const SavePlaces::Folders& 
     return where;
   }
   struct stat found {};
+  if (lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode)) {
+    // Whatever took the link's name is the player's, and no link of the set's.
+    return refuse("no longer the link that it was at start", path);
+  }
   const std::optional<fs::path> end = end_of_links(path);
   std::optional<Folder> there = end ? open_folder(end->parent_path()) : std::nullopt;
-  if (lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode) || !there ||
-      !same_folder(*there, *folders.linked) || end->filename() != place.name) {
+  if (!there || !same_folder(*there, *folders.linked) || end->filename() != place.name) {
     return refuse(moved, end.value_or(fs::path()));
   }
   std::optional<Folder> linked = again(*folders.linked);
