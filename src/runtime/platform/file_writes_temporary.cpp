@@ -47,6 +47,9 @@ struct Temporaries {
   pid_t writer;
 };
 
+// As many digits as a number of ours may have: any more might not fit in a process number.
+constexpr std::size_t most_digits = 9;
+
 /// "GAMESAVE.dat" and 4711 for "GAMESAVE.dat.morvane-4711-1.tmp"; none for any other name.
 std::optional<Temporaries> written_by_temporary(std::string_view name) {
   if (!name.ends_with(temporary_ending)) return std::nullopt;
@@ -56,7 +59,7 @@ std::optional<Temporaries> written_by_temporary(std::string_view name) {
   const std::string_view numbers = name.substr(mark + temporary_mark.size());
   const std::size_t dash = numbers.find('-');
   const auto is_number = [](std::string_view digits) {
-    return !digits.empty() && digits.size() < 10 && digits.front() != '0' &&
+    return !digits.empty() && digits.size() <= most_digits && digits.front() != '0' &&
            std::ranges::all_of(digits,
                                [](char letter) { return std::isdigit(letter & 0xff) != 0; });
   };
@@ -73,11 +76,13 @@ std::optional<Temporaries> written_by_temporary(std::string_view name) {
 /// One that has ended but is not yet reaped by its parent writes nothing more.
 bool lives(pid_t process) {
   if (kill(process, 0) != 0 && errno != EPERM) return false;
-  const int status = open(fmt::format("/proc/{}/stat", process).c_str(), O_RDONLY | O_CLOEXEC);
-  if (status < 0) return true;
-  char line[256] = {};
-  const ssize_t got = read(status, line, sizeof line - 1);
-  close(status);
+  // The state comes after the number and a name of at most 16 characters.
+  constexpr std::size_t state_within = 256;
+  const Descriptor status(
+      open(fmt::format("/proc/{}/stat", process).c_str(), O_RDONLY | O_CLOEXEC));
+  if (!status.is_open()) return true;
+  char line[state_within] = {};
+  const ssize_t got = read(status.get(), line, sizeof line - 1);
   // "4711 (name) Z ...": the name may hold anything, so the state follows its last bracket.
   const char* end = got > 0 ? std::strrchr(line, ')') : nullptr;
   return end == nullptr || end[1] != ' ' || end[2] != 'Z';
